@@ -1,0 +1,64 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+namespace krv {
+
+std::uint16_t Clock::Ticks() const {
+  return static_cast<std::uint16_t>(
+      static_cast<std::uint64_t>(std::floor(NowMs() / kMsPerTick)) & 0xFFFF);
+}
+
+double Clock::SecondsSinceMidnight() const {
+  const LocalTime t = Local();
+  return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+}
+
+namespace {
+double MonotonicNs() {
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count());
+}
+}  // namespace
+
+SystemClock::SystemClock() : startNs_(MonotonicNs()) {}
+
+double SystemClock::NowMs() const { return (MonotonicNs() - startNs_) / 1e6; }
+
+LocalTime SystemClock::Local() const {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm parts{};
+  localtime_r(&seconds, &parts);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+                   parts.tm_min,         parts.tm_sec,     static_cast<int>(ms.count())};
+}
+
+void SystemClock::SleepMs(double ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+}
+
+LocalTime FakeClock::Local() const {
+  // Civil time from the start time plus the elapsed milliseconds, through
+  // time_t in UTC so that no time zone interferes.
+  std::tm parts{};
+  parts.tm_year = start_.year - 1900;
+  parts.tm_mon = start_.month - 1;
+  parts.tm_mday = start_.day;
+  parts.tm_hour = start_.hour;
+  parts.tm_min = start_.minute;
+  parts.tm_sec = start_.second;
+  const double totalMs = start_.millisecond + nowMs_;
+  const std::time_t base = timegm(&parts) + static_cast<std::time_t>(totalMs / 1000);
+  std::tm out{};
+  gmtime_r(&base, &out);
+  return LocalTime{out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour,
+                   out.tm_min,         out.tm_sec,     static_cast<int>(std::fmod(totalMs, 1000))};
+}
+
+}  // namespace krv

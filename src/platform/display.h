@@ -1,0 +1,35 @@
+// Shows the console somewhere: the terminal in the programs, nowhere in tests.
+#pragma once
+
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/mouse_driver.h"
+
+namespace krv {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Brings the visible screen up to date with the console and the software
+  // pointer; sends only what changed since the last flush.
+  virtual void Flush(Console& console, const std::optional<PointerOverlay>& pointer) = 0;
+  // The console bell.
+  virtual void Bell() = 0;
+};
+
+// Shows nothing; tests read the console itself.
+class NullDisplay : public Display {
+ public:
+  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
+    console.ClearDamage();
+    ++flushes_;
+  }
+  void Bell() override {}
+  int Flushes() const { return flushes_; }
+
+ private:
+  int flushes_ = 0;
+};
+
+}  // namespace krv

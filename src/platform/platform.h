@@ -1,0 +1,63 @@
+// The one object handed to everything that draws or waits.
+//
+// It owns the console model, the keyboard and the mouse driver, and reaches
+// the clock, the input source, the display, the speaker, the printer and the
+// launcher through their interfaces, so that the programs run the same on the
+// terminal and under test scripts.
+//
+// Every wait of the programs goes through Idle or Delay: they show the screen
+// and then block (or, under a fake clock, advance time), so an idle program
+// uses next to no processor time and no test sleeps.
+#pragma once
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/event_source.h"
+#include "platform/keyboard.h"
+#include "platform/launcher.h"
+#include "platform/mouse_driver.h"
+#include "platform/printer.h"
+#include "platform/speaker.h"
+
+namespace krv {
+
+class Platform {
+ public:
+  Platform(Clock& clock, EventSource& input, Display& display, Speaker& speaker, Printer& printer,
+           Launcher& launcher);
+
+  Console console;
+  Keyboard keyboard;
+  MouseDriver mouse;
+
+  Clock& clock;
+  EventSource& input;
+  Display& display;
+  Speaker& speaker;
+  Printer& printer;
+  Launcher& launcher;
+
+  // Takes the input that has arrived, without waiting.
+  void Pump();
+  // Shows the screen, then waits at most maxMs for input and takes it.
+  void Idle(int maxMs = kIdleMs);
+  // Shows the screen and lets the time pass (animation frames, tones); input
+  // that comes meanwhile is kept for later.
+  void Delay(double ms);
+  // Shows the screen now.
+  void Flush();
+
+  // Set when the terminal changed size; the owner of the terminal clears it.
+  bool resized = false;
+
+  static constexpr int kIdleMs = 50;
+
+ private:
+  void Apply(const std::vector<InputEvent>& events);
+  std::vector<InputEvent> pending_;
+};
+
+}  // namespace krv

@@ -1,0 +1,2 @@
+// KRV30, the main program.
+int main() { return 0; }
