@@ -1,0 +1,25 @@
+// The names of the data files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+inline constexpr char kCatalogFileName[] = "LOTNAMES.KRV";
+inline constexpr char kScratchFileName[] = "TEMPNAME.KRV";
+inline constexpr char kDrawingFileExtension[] = ".KRV";
+
+// True when name + ".KRV" names a plain file in the current folder that is
+// not one of the system's own files: name is not empty and holds no slash,
+// backslash, "..", control character (0-31, 127), and is not LOTNAMES or
+// TEMPNAME in any letter case. Catalogue entries whose name fails this are
+// never used to form a path: the operations that take a database name refuse
+// them (no file is read, created or removed), while ReadCatalog still lists
+// them so a list can show them and RemoveCatalogEntry can drop them.
+bool IsPlainFileName(std::string_view name);
+
+// name + ".KRV", the name exactly as stored (no case change).
+std::string DrawingFileName(std::string_view name);
+
+}  // namespace krv
