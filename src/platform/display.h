@@ -16,6 +16,8 @@ class Display {
   virtual void Flush(Console& console, const std::optional<PointerOverlay>& pointer) = 0;
   // The console bell.
   virtual void Bell() = 0;
+  // Whether colours can be shown (a monochrome terminal cannot).
+  virtual bool Colour() const { return true; }
 };
 
 // Shows nothing; tests read the console itself.

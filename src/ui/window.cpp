@@ -1,0 +1,232 @@
+#include "ui/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp437.h"
+#include "ui/mouse.h"
+#include "ui/rounding.h"
+
+namespace krv {
+
+namespace {
+
+constexpr double kTimerHz = 1193182.0;
+// One frame of the explosion lasts 51 delay units of about 0.174 ms.
+constexpr double kDelayUnitMs = 416.0 / 2386364.0 * 1000.0;
+constexpr double kFrameMs = 51 * kDelayUnitMs;
+constexpr ColorAttribute kShadowAttribute = 8;
+
+const char* const kBuiltInBorders[6] = {
+    "\x20\x20\x20\x20\x20\x20\x20\x20", "\xC9\xCD\xBB\xBA\xBC\xCD\xC8\xBA",
+    "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xB3", "\xD5\xCD\xB8\xB3\xBE\xCD\xD4\xB3",
+    "\xD6\xC4\xB7\xBA\xBD\xC4\xD3\xBA", "\xDB\xDF\xDB\xDB\xDB\xDC\xDB\xDB",
+};
+
+void FillFrame(Platform& p, int top, int left, int bottom, int right, ColorAttribute attribute) {
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) p.console.Put(r, c, ' ', attribute);
+  }
+  p.Delay(kFrameMs);
+}
+
+void DrawShadow(Platform& p, int top, int left, int bottom, int right, int position) {
+  int dr = 0, dc = 0;
+  switch (position) {
+    case 2: dr = -1; dc = -2; break;
+    case 3: dr = -1; dc = 2; break;
+    case 4: dr = 1; dc = 2; break;
+    case 5: dr = 1; dc = -2; break;
+    default: return;
+  }
+  for (int r = top + dr; r <= bottom + dr; ++r) {
+    for (int c = left + dc; c <= right + dc; ++c) {
+      const bool inside = r >= top && r <= bottom && c >= left && c <= right;
+      if (!inside) p.console.PutAttribute(r, c, kShadowAttribute);
+    }
+  }
+}
+
+void DrawTitle(Platform& p, std::string_view title, int titlePosition, int top, int left,
+               int bottom, int right, ColorAttribute attribute, const BorderStyle& border) {
+  int position = std::abs(titlePosition);
+  if (position < 1 || position > 6) position = 1;
+  const ColorAttribute colour =
+      titlePosition < 0
+          ? static_cast<ColorAttribute>(attribute / 16 + 16 * ((attribute % 16) % 8))
+          : attribute;
+  const int width = right - left + 1;
+  const int length = static_cast<int>(title.size());
+  int capColumn = left + 2;
+  if (position == 2 || position == 5) capColumn = left + width / 2 - (length + 2) / 2;
+  if (position == 3 || position == 6) capColumn = left + width - length - 4;
+  const int row = position <= 3 ? top : bottom;
+
+  std::uint8_t leftCap = ' ', rightCap = ' ';
+  if (border.style < 0) {
+    leftCap = rightCap = static_cast<std::uint8_t>(border.Characters()[1]);
+  } else if (border.style == 1 || border.style == 3) {
+    leftCap = 181;
+    rightCap = 198;
+  } else if (border.style == 2 || border.style == 4) {
+    leftCap = 180;
+    rightCap = 195;
+  } else if (border.style == 5) {
+    leftCap = rightCap = position <= 3 ? 223 : 220;
+  }
+  p.console.Put(row, capColumn, leftCap, p.console.Cell(row, capColumn).attr);
+  for (int i = 0; i < length; ++i) {
+    p.console.Put(row, capColumn + 1 + i, static_cast<std::uint8_t>(title[i]), colour);
+  }
+  const int rightCapColumn = capColumn + length + 1;
+  p.console.Put(row, rightCapColumn, rightCap, p.console.Cell(row, rightCapColumn).attr);
+}
+
+}  // namespace
+
+std::string BorderStyle::Characters() const {
+  if (style >= 0) return kBuiltInBorders[std::clamp(style, 0, 5)];
+  std::string out = chars;
+  out.resize(8, ' ');
+  return out;
+}
+
+BorderStyle ShadeBorder() { return BorderStyle(std::string(8, '\xB0')); }
+BorderStyle PanelBorder() { return BorderStyle(std::string("\xCD\xCD\xCD\x20\xCD\xCD\xCD\x20")); }
+
+void PlayOpeningSweep(Platform& p) {
+  for (int k = 0; k <= 9; ++k) {
+    p.speaker.Tone(kTimerHz / (1810 - 200 * k), (19 - k) * 0.293);
+    p.speaker.Off();
+  }
+}
+
+void PlayClosingSweep(Platform& p) {
+  for (int k = 0; k <= 9; ++k) p.speaker.Tone(kTimerHz / (100 + 300 * k), (11 + k) * 0.356);
+  p.speaker.Off();
+}
+
+void PlayTick(Platform& p) {
+  p.speaker.Tone(kTimerHz / 880, 3);
+  p.speaker.Off();
+}
+
+void ErrorChirp(Platform& p, int sound) {
+  if (sound == 0) return;
+  p.speaker.Tone(700, 0.2 * kMsPerTick);
+  p.speaker.Tone(880, 0.3 * kMsPerTick);
+  p.speaker.Off();
+}
+
+void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
+                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
+                int shadow, int sound) {
+  const int height = bottom - top + 1;
+  const int width = right - left + 1;
+
+  if (shadow < 0) {
+    const int rowStep = std::max(1, height / 10);
+    const int colStep = std::max(1, width / 10);
+    int t = (top + bottom) / 2, b = t;
+    int l = (left + right) / 2, r = l;
+    if (sound == kSoundSqueak) PlayOpeningSweep(p);
+    FillFrame(p, t, l, b, r, attribute);
+    for (;;) {
+      const int nt = t - rowStep, nl = l - colStep, nb = b + rowStep, nr = r + colStep;
+      if (nt <= top || nl <= left || nb >= bottom || nr >= right) break;
+      t = nt, l = nl, b = nb, r = nr;
+      FillFrame(p, t, l, b, r, attribute);
+    }
+  }
+  FillFrame(p, top, left, bottom, right, attribute);
+
+  if (height > 1) {
+    const std::string edge = border.Characters();
+    const auto ch = [&](int i) { return static_cast<std::uint8_t>(edge[i]); };
+    for (int c = left; c <= right; ++c) {
+      p.console.Put(top, c, ch(1), attribute);
+      p.console.Put(bottom, c, ch(5), attribute);
+    }
+    for (int r = top; r < bottom; ++r) {
+      p.console.Put(r, left, ch(7), attribute);
+      p.console.Put(r, right, ch(3), attribute);
+    }
+    p.console.Put(top, left, ch(0), attribute);
+    p.console.Put(top, right, ch(2), attribute);
+    p.console.Put(bottom, right, ch(4), attribute);
+    p.console.Put(bottom, left, ch(6), attribute);
+  }
+
+  DrawShadow(p, top, left, bottom, right, std::abs(shadow));
+  if (!title.empty()) DrawTitle(p, title, titlePosition, top, left, bottom, right, attribute, border);
+
+  if (sound == kSoundTick) PlayTick(p);
+  if (sound == kSoundBeep) p.speaker.Bell();
+  p.Flush();
+}
+
+void OpenWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
+                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
+                int shadow, int sound, ScreenSaveStack& stack) {
+  SavedBlock block{top, left, bottom, right, {}, false};
+  switch (std::abs(shadow)) {
+    case 2: block.top -= 1; block.left -= 2; break;
+    case 3: block.top -= 1; block.right += 2; break;
+    case 4: block.bottom += 1; block.right += 2; break;
+    case 5: block.bottom += 1; block.left -= 2; break;
+    default: break;
+  }
+  block.top = std::max(block.top, 1);
+  block.left = std::max(block.left, 1);
+  block.bottom = std::min(block.bottom, kScreenRows);
+  block.right = std::min(block.right, kScreenCols);
+  block.closingSweep = shadow < 0 && sound == kSoundSqueak;
+  for (int r = block.top; r <= block.bottom; ++r) {
+    for (int c = block.left; c <= block.right; ++c) block.cells.push_back(p.console.Cell(r, c));
+  }
+  stack.blocks.push_back(std::move(block));
+  DrawWindow(p, title, titlePosition, top, left, bottom, right, attribute, border, shadow, sound);
+}
+
+void CloseWindow(Platform& p, ScreenSaveStack& stack) {
+  if (stack.blocks.empty()) return;
+  const SavedBlock block = std::move(stack.blocks.back());
+  stack.blocks.pop_back();
+  size_t i = 0;
+  for (int r = block.top; r <= block.bottom; ++r) {
+    for (int c = block.left; c <= block.right; ++c) p.console.PutCell(r, c, block.cells[i++]);
+  }
+  p.Flush();
+  if (block.closingSweep) PlayClosingSweep(p);
+}
+
+void PrintAt(Platform& p, std::string_view text, int row, int col, ColorAttribute attribute) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    p.console.Put(row, col + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), attribute);
+  }
+}
+
+void CenterText(Platform& p, std::string_view text) {
+  const int column = RoundHalfEven(40.0 - static_cast<double>(text.size()) / 2.0);
+  p.console.Locate(0, column);
+  p.console.Print(text, false);
+}
+
+void PrintText(Platform& p, int row, int col, int foreground, int background,
+               std::string_view text) {
+  p.console.SetColor(foreground, background);
+  p.console.Locate(row, col);
+  p.console.Print(text, false);
+}
+
+void DrawPanel(Platform& p, int top, int left, int bottom, int right, int sound) {
+  HideMouse(p);
+  DrawWindow(p, "", 1, top, left, bottom, right, 56, PanelBorder(), -4, sound);
+  ShowMouse(p);
+}
+
+int GetDisplayType(Platform& p) { return p.display.Colour() ? 4 : 0; }
+
+std::string Cp437(std::string_view utf8) { return Utf8ToCp437(utf8); }
+
+}  // namespace krv

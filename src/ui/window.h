@@ -1,0 +1,88 @@
+// Windows, panels, centred text and the toolkit's sounds.
+//
+// Windows are drawn straight into the console cells: an optional exploding
+// opening (growing from the centre cell), the fill, the border, the shadow,
+// the title with its caps, and the sound of the user's sound mode.
+// OpenWindow saves what a window and its shadow will cover on the caller's
+// ScreenSaveStack so that CloseWindow can put it back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace krv {
+
+// The user's sound choice.
+enum SoundMode { kSoundOff = 0, kSoundSqueak = 1, kSoundTick = 2, kSoundBeep = 3 };
+
+// A built-in frame style 0-5 or a border string of 8 characters: top-left,
+// top, top-right, right, bottom-right, bottom, bottom-left, left.
+struct BorderStyle {
+  BorderStyle(int builtIn) : style(builtIn) {}  // NOLINT: styles read as numbers
+  BorderStyle(std::string border) : style(-1), chars(std::move(border)) {}  // NOLINT
+  // The 8 characters in the order above.
+  std::string Characters() const;
+  int style;
+  std::string chars;
+};
+
+// Eight light-shade characters: full-screen and message windows.
+BorderStyle ShadeBorder();
+// Double lines along top and bottom, blank sides: the work panel.
+BorderStyle PanelBorder();
+
+// One saved screen block.
+struct SavedBlock {
+  int top = 1, left = 1, bottom = 1, right = 1;
+  std::vector<ScreenCell> cells;  // row by row
+  bool closingSweep = false;
+};
+
+// Last in, first out; owned by one widget call at a time.
+struct ScreenSaveStack {
+  std::vector<SavedBlock> blocks;
+  bool Empty() const { return blocks.empty(); }
+};
+
+// Draws a window. titlePosition: 1-3 top row left/centre/right, 4-6 bottom
+// row; other values 1; negative: the same with the title in reversed
+// colours. shadow: 2 upper-left, 3 upper-right, 4 lower-right, 5 lower-left,
+// other magnitudes none; negative: the window explodes. Leaves the cursor and
+// the current colours as they were.
+void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
+                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
+                int shadow, int sound);
+void OpenWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
+                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
+                int shadow, int sound, ScreenSaveStack& stack);
+// Restores the most recently saved block; an empty stack changes nothing.
+void CloseWindow(Platform& p, ScreenSaveStack& stack);
+
+// Writes text into the cells from (row, col) in the attribute; nothing
+// scrolls, the cursor and the current colours stay.
+void PrintAt(Platform& p, std::string_view text, int row, int col, ColorAttribute attribute);
+// Prints text on the cursor's row from column 40 - len/2 (halves to even),
+// in the current colours, without ending the line.
+void CenterText(Platform& p, std::string_view text);
+// Moves the cursor, sets the colours and prints without ending the line.
+void PrintText(Platform& p, int row, int col, int foreground, int background,
+               std::string_view text);
+// The work panel: attribute 56, the panel border, exploding, lower-right shadow.
+void DrawPanel(Platform& p, int top, int left, int bottom, int right, int sound);
+
+// The refusal sound of every widget (silent when sound is 0).
+void ErrorChirp(Platform& p, int sound);
+void PlayOpeningSweep(Platform& p);
+void PlayClosingSweep(Platform& p);
+void PlayTick(Platform& p);
+
+// The display adapter: 4 (VGA) on a colour terminal, 0 on a monochrome one.
+int GetDisplayType(Platform& p);
+
+// Texts written as they look: "╔══╗" in the source becomes CP437 codes.
+std::string Cp437(std::string_view utf8);
+
+}  // namespace krv

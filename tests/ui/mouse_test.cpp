@@ -1,0 +1,107 @@
+#include "ui/mouse.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_platform.h"
+
+namespace krv {
+namespace {
+
+TEST(WaitKeyOrMouse, ResultCodes) {
+  struct Case {
+    const char* name;
+    void (*script)(ScriptedInput&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"letter", [](ScriptedInput& s) { s.Key("a", 100); }, 97},
+      {"Up", [](ScriptedInput& s) { s.Extended(scan::kUp, 100); }, 328},
+      {"Down", [](ScriptedInput& s) { s.Extended(scan::kDown, 100); }, 336},
+      {"right click", [](ScriptedInput& s) { s.Click(button::kRight, 5, 5, 100); }, 514},
+      {"left click", [](ScriptedInput& s) { s.Click(button::kLeft, 5, 5, 100); }, 513},
+      {"both buttons",
+       [](ScriptedInput& s) {
+         s.Press(button::kLeft, 5, 5, 100).Press(button::kRight, 5, 5).Release(button::kLeft, 5, 5, 30)
+             .Release(button::kRight, 5, 5, 30);
+       },
+       515},
+      {"middle", [](ScriptedInput& s) { s.Click(button::kMiddle, 5, 5, 100); }, 516},
+      {"key and click together give the key",
+       [](ScriptedInput& s) { s.Press(button::kLeft, 5, 5, 100).Key("x").Release(button::kLeft, 5, 5, 30); },
+       'x'},
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform t;
+    c.script(t.input);
+    EXPECT_EQ(WaitKeyOrMouse(t.p, 0), c.expected) << c.name;
+  }
+}
+
+TEST(WaitKeyOrMouse, ClickIsReturnedOnlyAfterItsReleaseAndKeysMeanwhileAreDropped) {
+  test::TestPlatform t;
+  t.input.Press(button::kRight, 3, 3, 10).Type("abc", 100).Release(button::kRight, 3, 3, 400);
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 514);
+  EXPECT_GE(t.clock.NowMs(), 700);
+  EXPECT_TRUE(PollKey(t.p).empty());
+  EXPECT_EQ(MouseReleases(t.p, button::kRight).count, 1) << "the release stays for the caller";
+}
+
+TEST(WaitKeyOrMouse, TimeOutInClockTicks) {
+  test::TestPlatform t;
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 1), kWaitTimedOut);
+  EXPECT_LE(t.clock.NowMs(), 55);
+  const double start = t.clock.NowMs();
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 50), kWaitTimedOut);
+  EXPECT_NEAR(t.clock.NowMs() - start, 50 * kMsPerTick, kMsPerTick);
+}
+
+TEST(WaitKeyOrMouse, KeyTypedBeforeTheWaitDoesNotEndIt) {
+  test::TestPlatform t;
+  t.p.keyboard.PushKey("q");
+  t.input.Key("z", 200);
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 'z');
+}
+
+TEST(AltChord, LetterSurvivesClearTypeAheadAndComesAfterTheFlagIsCleared) {
+  test::TestPlatform t;
+  t.input.Alt("f");
+  EXPECT_TRUE(AltHeld(t.p));
+  ClearTypeAhead(t.p);
+  EXPECT_TRUE(PollKey(t.p).empty()) << "the letter waits while Alt is held";
+  ClearAltFlag(t.p);
+  EXPECT_FALSE(AltHeld(t.p));
+  EXPECT_EQ(PollKey(t.p), "f");
+  EXPECT_TRUE(PollKey(t.p).empty());
+
+  t.input.AltTap();  // F10
+  EXPECT_TRUE(AltHeld(t.p));
+  ClearAltFlag(t.p);
+  EXPECT_TRUE(PollKey(t.p).empty());
+}
+
+TEST(MouseCall, DisabledCallsGiveZerosAndPixelsConvertToCells) {
+  test::TestPlatform t;
+  t.input.Press(button::kLeft, 25, 80);
+  int ax = 3, bx = 0, cx = 0, dx = 0;
+  MouseCall(t.p, ax, bx, cx, dx, 0);
+  EXPECT_EQ(ax | bx | cx | dx, 0);
+  ax = 3;
+  MouseCall(t.p, ax, bx, cx, dx, 1);
+  EXPECT_EQ(bx, 1);
+  EXPECT_EQ(cx, 632);
+  EXPECT_EQ(dx, 192);
+  EXPECT_EQ(PixelToCell(0), 1);
+  EXPECT_EQ(PixelToCell(632), 80);
+  EXPECT_EQ(PixelToCell(192), 25);
+}
+
+TEST(MouseCall, WithoutADriverNothingIsEverHeld) {
+  test::TestPlatform t(/*withMouse=*/false);
+  t.input.Press(button::kLeft, 1, 1).Key("k", 100);
+  EXPECT_EQ(ReadMouse(t.p).buttons, 0);
+  EXPECT_EQ(MousePresses(t.p, button::kLeft).count, 0);
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 'k');
+}
+
+}  // namespace
+}  // namespace krv

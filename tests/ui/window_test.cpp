@@ -1,0 +1,241 @@
+#include "ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_platform.h"
+
+namespace krv {
+namespace {
+
+using test::Cp;
+using test::RowAttributes;
+using test::RowText;
+
+// Keeps a copy of the console at every flush, to see the explosion frames.
+class SnapshotDisplay : public Display {
+ public:
+  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
+    frames.push_back(console);
+  }
+  void Bell() override {}
+  std::vector<Console> frames;
+};
+
+struct Rect {
+  int top, left, bottom, right;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The bounding box of cells holding attribute attr in a frame.
+Rect Bounds(const Console& c, ColorAttribute attr) {
+  Rect r{99, 99, 0, 0};
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col)
+      if (c.Cell(row, col).attr == attr) {
+        r.top = std::min(r.top, row), r.left = std::min(r.left, col);
+        r.bottom = std::max(r.bottom, row), r.right = std::max(r.right, col);
+      }
+  return r;
+}
+
+struct Snapshotting {
+  FakeClock clock;
+  ScriptedInput input{clock};
+  SnapshotDisplay display;
+  RecordingSpeaker speaker{clock};
+  CapturingPrinter printer;
+  test::RecordingLauncher launcher;
+  Platform p{clock, input, display, speaker, printer, launcher};
+
+  std::vector<Rect> GrowingFrames(ColorAttribute attr) {
+    std::vector<Rect> out;
+    for (const Console& frame : display.frames) {
+      const Rect r = Bounds(frame, attr);
+      if (out.empty() || !(out.back() == r)) out.push_back(r);
+    }
+    return out;
+  }
+};
+
+TEST(DrawWindow, ExplosionGrowsFromTheCentreInStepsOfATenth) {
+  struct Case {
+    Rect window;
+    std::vector<Rect> frames;
+  };
+  const Case cases[] = {
+      // 5 x 9: steps 1 and 1; the centre, one grown frame, then the window.
+      {{10, 20, 14, 28}, {{12, 24, 12, 24}, {11, 23, 13, 25}, {10, 20, 14, 28}}},
+      // 25 x 80: steps 2 and 8.
+      {{1, 1, 25, 80},
+       {{13, 40, 13, 40},
+        {11, 32, 15, 48},
+        {9, 24, 17, 56},
+        {7, 16, 19, 64},
+        {5, 8, 21, 72},
+        {1, 1, 25, 80}}},
+  };
+  for (const Case& c : cases) {
+    Snapshotting s;
+    DrawWindow(s.p, "", 1, c.window.top, c.window.left, c.window.bottom, c.window.right, 0x1F, 0,
+               -1, kSoundOff);
+    EXPECT_EQ(s.GrowingFrames(0x1F), c.frames) << c.window.top << "," << c.window.right;
+  }
+}
+
+TEST(DrawWindow, FrameDelaysAndSoundsFollowTheSoundMode) {
+  Snapshotting s;
+  DrawWindow(s.p, "", 1, 10, 20, 14, 28, 0x1F, 1, -4, kSoundSqueak);
+  // Opening sweep before the first frame: 10 tones from 659 Hz.
+  ASSERT_EQ(s.speaker.ToneFrequencies().size(), 10u);
+  EXPECT_NEAR(s.speaker.ToneFrequencies()[0], 659.2, 0.1);
+  EXPECT_NEAR(s.speaker.ToneFrequencies()[9], 119318.2, 0.1);
+  // Three frames of about 8.9 ms each plus the sweep of about 42.5 ms.
+  EXPECT_NEAR(s.clock.NowMs(), 3 * 8.9 + 42.5, 1.0);
+
+  Snapshotting tick;
+  DrawWindow(tick.p, "", 1, 10, 20, 14, 28, 0x1F, 1, 4, kSoundTick);
+  ASSERT_EQ(tick.speaker.ToneFrequencies().size(), 1u);
+  EXPECT_NEAR(tick.speaker.ToneFrequencies()[0], 1355.9, 0.1);
+
+  Snapshotting beep;
+  DrawWindow(beep.p, "", 1, 10, 20, 14, 28, 0x1F, 1, -4, kSoundBeep);
+  EXPECT_EQ(beep.speaker.BellCount(), 1);
+  EXPECT_TRUE(beep.speaker.ToneFrequencies().empty());
+}
+
+TEST(DrawWindow, BorderShadowAndNoTitleLeaveCursorAndColours) {
+  test::TestPlatform t;
+  t.p.console.SetColor(3, 2);
+  t.p.console.Locate(7, 7);
+  DrawWindow(t.p, "", 1, 2, 3, 5, 10, 0x70, 1, 4, kSoundOff);
+  EXPECT_EQ(RowText(t.p.console, 2, 3, 8), "╔══════╗");
+  EXPECT_EQ(RowText(t.p.console, 3, 3, 8), "║      ║");
+  EXPECT_EQ(RowText(t.p.console, 5, 3, 8), "╚══════╝");
+  // Lower-right shadow: two columns right (rows 3-6) and the row below
+  // (columns 5-12); characters stay, attribute 8.
+  EXPECT_EQ(RowAttributes(t.p.console, 2, 11, 2), "0707");
+  EXPECT_EQ(RowAttributes(t.p.console, 3, 11, 2), "0808");
+  EXPECT_EQ(RowAttributes(t.p.console, 6, 3, 11), "07070808080808080808" "07");
+  EXPECT_EQ(t.p.console.CursorRow(), 7);
+  EXPECT_EQ(t.p.console.CurrentAttribute(), AttributeOf(3, 2));
+}
+
+TEST(DrawWindow, ShadowsAreClippedAtTheScreenEdge) {
+  test::TestPlatform t;
+  DrawWindow(t.p, "", 1, 1, 1, 3, 5, 0x70, 2, 2, kSoundOff);    // upper-left: all off screen
+  DrawWindow(t.p, "", 1, 23, 76, 25, 80, 0x70, 2, 4, kSoundOff);  // lower-right: all off screen
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) EXPECT_NE(t.p.console.Cell(r, c).attr, 8) << r << "," << c;
+  DrawWindow(t.p, "", 1, 10, 1, 12, 5, 0x70, 2, 5, kSoundOff);  // lower-left: only the row below
+  EXPECT_EQ(RowAttributes(t.p.console, 13, 1, 4), "08080807");
+}
+
+TEST(DrawWindow, TitlePositionsCapsAndReversedColours) {
+  struct Case {
+    int position;
+    int row;
+    int capColumn;
+    ColorAttribute colour;
+  };
+  // Window rows 5-9, columns 11-40 (width 30), attribute 0x9E (blinking
+  // yellow on blue); the title "ABCD" takes 6 cells with its caps.
+  const Case cases[] = {
+      {1, 5, 13, 0x9E}, {2, 5, 23, 0x9E}, {3, 5, 33, 0x9E},  {4, 9, 13, 0x9E},
+      {5, 9, 23, 0x9E}, {6, 9, 33, 0x9E}, {0, 5, 13, 0x9E},  {7, 5, 13, 0x9E},
+      {-2, 5, 23, 0x69},  // reversed: blink gives a bright foreground
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform t;
+    DrawWindow(t.p, "ABCD", c.position, 5, 11, 9, 40, 0x9E, 1, 0, kSoundOff);
+    EXPECT_EQ(RowText(t.p.console, c.row, c.capColumn, 6), "╡ABCD╞") << c.position;
+    EXPECT_EQ(RowAttributes(t.p.console, c.row, c.capColumn + 1, 1),
+              RowAttributes(t.p.console, c.row, c.capColumn + 4, 1));
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", c.colour);
+    EXPECT_EQ(RowAttributes(t.p.console, c.row, c.capColumn + 1, 1), hex) << c.position;
+    EXPECT_EQ(RowAttributes(t.p.console, c.row, c.capColumn, 1), "9E") << "caps keep the border";
+  }
+}
+
+TEST(DrawWindow, CapsFollowTheBorder) {
+  struct Case {
+    BorderStyle border;
+    int position;
+    const char* capped;
+  };
+  const Case cases[] = {{0, 1, " X "}, {2, 1, "┤X├"}, {4, 4, "┤X├"}, {3, 1, "╡X╞"},
+                        {5, 1, "▀X▀"}, {5, 5, "▄X▄"}, {ShadeBorder(), 2, "░X░"}};
+  for (const Case& c : cases) {
+    test::TestPlatform t;
+    DrawWindow(t.p, "X", c.position, 5, 11, 9, 40, 0x1F, c.border, 0, kSoundOff);
+    const int row = c.position <= 3 ? 5 : 9;
+    const int cap = c.position == 2 || c.position == 5 ? 11 + 15 - 1 : 13;
+    EXPECT_EQ(RowText(t.p.console, row, cap, 3), c.capped) << c.position;
+  }
+}
+
+TEST(DrawWindow, OneRowWindowHasNoBorder) {
+  test::TestPlatform t;
+  DrawWindow(t.p, "", 1, 5, 5, 5, 10, 0x1F, 1, 0, kSoundOff);
+  EXPECT_EQ(RowText(t.p.console, 5, 5, 6), "      ");
+}
+
+TEST(OpenCloseWindow, RestoresCellsUnderWindowAndShadow) {
+  test::TestPlatform t;
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) t.p.console.Put(r, c, 'a' + (r + c) % 26, 0x17);
+  const Console before = t.p.console;
+  ScreenSaveStack stack;
+  OpenWindow(t.p, "T", 1, 20, 70, 24, 79, 0x70, 1, -4, kSoundSqueak, stack);
+  OpenWindow(t.p, "", 1, 2, 2, 4, 6, 0x70, 2, 2, kSoundOff, stack);
+  t.speaker.Clear();
+  CloseWindow(t.p, stack);
+  EXPECT_TRUE(t.speaker.Events().empty()) << "no sweep for a window that did not squeak";
+  CloseWindow(t.p, stack);
+  EXPECT_EQ(t.speaker.ToneFrequencies().size(), 10u) << "closing sweep";
+  EXPECT_NEAR(t.speaker.ToneFrequencies()[0], 11931.8, 0.1);
+  for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(RowText(t.p.console, r), RowText(before, r));
+  for (int r = 1; r <= kScreenRows; ++r)
+    EXPECT_EQ(RowAttributes(t.p.console, r), RowAttributes(before, r));
+  t.speaker.Clear();
+  CloseWindow(t.p, stack);  // empty stack: nothing changes
+  EXPECT_TRUE(t.speaker.Events().empty());
+  EXPECT_EQ(RowText(t.p.console, 10), RowText(before, 10));
+}
+
+TEST(CenterText, StartsAtColumnFortyLessHalfTheLengthHalvesToEven) {
+  struct Case {
+    const char* text;
+    int column;
+  };
+  for (const Case c : {Case{"12345", 38}, Case{"1234567", 36}, Case{"123456", 37}, Case{"", 40},
+                       Case{"1", 40}, Case{"123", 38}}) {
+    test::TestPlatform t;
+    t.p.console.Locate(4, 1);
+    CenterText(t.p, c.text);
+    EXPECT_EQ(t.p.console.CursorCol(), c.column + static_cast<int>(std::string(c.text).size()))
+        << c.text;
+    EXPECT_EQ(t.p.console.CursorRow(), 4);
+  }
+}
+
+TEST(DrawPanel, IsTheDarkGreyOnCyanPanelWithItsBorderAndShadow) {
+  test::TestPlatform t;
+  DrawPanel(t.p, 4, 5, 22, 75, kSoundOff);
+  EXPECT_EQ(RowText(t.p.console, 4, 5, 3), "═══");
+  EXPECT_EQ(RowText(t.p.console, 10, 5, 1), " ");
+  EXPECT_EQ(RowAttributes(t.p.console, 10, 5, 1), "38");
+  EXPECT_EQ(RowAttributes(t.p.console, 23, 7, 1), "08");
+}
+
+TEST(ErrorChirp, TwoShortTonesUnlessSoundIsOff) {
+  test::TestPlatform t;
+  ErrorChirp(t.p, kSoundOff);
+  EXPECT_TRUE(t.speaker.Events().empty());
+  ErrorChirp(t.p, kSoundBeep);
+  EXPECT_EQ(t.speaker.ToneFrequencies(), (std::vector<double>{700, 880}));
+  EXPECT_NEAR(t.clock.NowMs(), 27.5, 0.1);
+}
+
+}  // namespace
+}  // namespace krv
