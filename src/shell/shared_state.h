@@ -1,0 +1,36 @@
+// The main program's state record: the selection, the settings and the
+// counters that every command reads and changes, handed whole to the
+// companion programs and back.
+#pragma once
+
+#include <string>
+
+namespace krv {
+
+struct DrawingDate {
+  std::string month;  // 2 digits
+  std::string day;    // 2 digits
+  std::string year;   // 4 digits
+  friend bool operator==(const DrawingDate&, const DrawingDate&) = default;
+};
+
+struct SharedState {
+  std::string selectedName;  // at most 8 characters; empty: nothing selected
+  int gameType = 0;          // a GameType; 0 when nothing is selected
+  std::string highestNumber;
+  int soundMode = 0;         // a SoundMode
+  std::string sortFlag;      // "Y", "N" or whatever SORT.DAT held
+  int totalEntries = 0;
+  std::string entriesToAnalyze;
+  int keepMenuRow = 0;
+  int entriesAdded = 0;
+  DrawingDate lastDate;
+  int returningFromCompanion = 0;
+  int startedByMain = 0;
+  friend bool operator==(const SharedState&, const SharedState&) = default;
+};
+
+// Every toolkit widget of the main program is called with the mouse enabled.
+constexpr int kMouseEnabled = 1;
+
+}  // namespace krv
