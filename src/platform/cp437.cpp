@@ -90,6 +90,13 @@ std::string Cp437TextToUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<unsigned char> Cp437FromCodePoint(char32_t codePoint) {
+  const auto& reverse = ReverseTable();
+  const auto it = reverse.find(codePoint);
+  if (it == reverse.end()) return std::nullopt;
+  return it->second;
+}
+
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   const auto& reverse = ReverseTable();

@@ -2,6 +2,7 @@
 // equivalents (the glyphs of the control range included: 4 is ♦, 16 ►, ...).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,7 @@ std::string Cp437TextToUtf8(std::string_view text);
 // A UTF-8 text as CP437 codes; characters without a CP437 code become '?'.
 // Lets the code write texts such as "╔═╗" as they look.
 std::string Utf8ToCp437(std::string_view utf8);
+// The CP437 code whose glyph is the Unicode code point, if there is one.
+std::optional<unsigned char> Cp437FromCodePoint(char32_t codePoint);
 
 }  // namespace krv
