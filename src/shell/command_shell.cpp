@@ -1,0 +1,72 @@
+#include "shell/command_shell.h"
+
+#include <optional>
+#include <string>
+
+#include "shell/main_screen.h"
+#include "shell/notice_frame.h"
+#include "shell/program_files.h"
+#include "ui/mouse.h"
+
+namespace krv {
+
+namespace {
+
+constexpr char kDocumentationPrinter[] = "GUIDEOUT";
+
+}  // namespace
+
+void RunCommandShell(Platform& p, SharedState& state) {
+  HideMouse(p);
+  p.console.ClearPrintArea();
+  p.console.SetColor(7, 0);
+  p.console.ClearPrintArea();
+  p.console.SetColor(15, 1);
+  p.console.Print("", true);
+  const std::string banner = std::string(16, ' ') + "Type EXIT to return to QUORVANE GOLD 3.0";
+  p.console.Print(banner + std::string(kScreenCols - banner.size(), ' '), false);
+  p.console.SetColor(7, 0);
+  p.console.Locate(3, 1);
+  p.Flush();
+
+  const int status = p.launcher.RunShell();
+
+  p.console.SetColor(-1, 1);
+  p.console.ClearPrintArea();
+  if (status < 0) {
+    // Without this the user would be back at the menu wondering what happened.
+    ShowNotice(p, "The command shell could not be started.", "", kPressForMainMenu);
+  }
+  ShowMouse(p);
+  DrawMainScreen(p, state);
+}
+
+void RunDocumentationPrinter(Platform& p, SharedState& state) {
+  HideMouse(p);
+  std::optional<std::string> program = ExecutableIn(ProgramFolder(), kDocumentationPrinter);
+  if (!program) program = FindOnPath(kDocumentationPrinter);
+
+  std::string problem;
+  if (!program) {
+    problem = "was not found.";
+  } else {
+    p.Flush();
+    const int status = p.launcher.RunProgram({*program});
+    if (status < 0)
+      problem = "could not be started.";
+    else if (status != 0)
+      problem = "ended with error " + std::to_string(status) + ".";
+  }
+
+  p.console.SetPrintArea(2, kScreenRows);
+  p.console.SetColor(-1, 1);
+  p.console.ClearPrintArea();
+  p.console.SetPrintArea(1, kScreenRows);
+  if (!problem.empty()) {
+    ShowNotice(p, "The documentation printer GUIDEOUT", problem, kPressForMainMenu);
+  }
+  DrawMainScreen(p, state);
+  StartMouse(p, 295, 90);
+}
+
+}  // namespace krv

@@ -1,0 +1,66 @@
+#include "shell/main_loop.h"
+
+#include "shell/about_exit.h"
+#include "shell/main_screen.h"
+#include "shell/menu_table.h"
+#include "ui/mouse.h"
+
+namespace krv {
+
+namespace {
+
+// A left button alone on the menu row (any column, the date included) or an
+// Alt key opens the bar.
+bool UserWantsMenu(Platform& p) {
+  const bool alt = AltHeld(p);
+  const MouseState mouse = ReadMouse(p, kMouseEnabled);
+  return alt || (mouse.buttons == 1 && mouse.row == 1);
+}
+
+}  // namespace
+
+void SyncSortMark(MenuTable& table, const SharedState& state) {
+  ToggleSortItem(table).mark = state.sortFlag == "N" ? -1 : 1;
+}
+
+void EndProgram(Platform& p, SharedState& state) {
+  HideMouse(p);
+  p.console.SetColor(7, 0);
+  p.console.ClearPrintArea();
+  ShowExitScreen(p, state);
+}
+
+void MainLoop(Platform& p, SharedState& state) {
+  MenuTable table = LoadMenuTable();
+  for (Menu& m : table.menus) m.barHotkey = 1;
+  SyncSortMark(table, state);
+  const MenuColours colours{48, 127, 14, 56};
+  // The bar keeps the sound of this moment until the program starts again.
+  const int barSound = state.soundMode;
+  StartMouse(p, 315, 90);
+
+  int startMenu = 1;
+  for (;;) {
+    if (!UserWantsMenu(p)) {
+      p.Idle();
+      continue;
+    }
+    AfterCommand next = AfterCommand::kReopenMenu;
+    do {
+      if (next == AfterCommand::kReopenMenu) DrawMainScreen(p, state);
+      ClearTypeAhead(p);
+      int menu = startMenu;
+      int item = -1;
+      PullDownMenu(p, kMenuTitleLine, 1, 1, colours, table, kMouseEnabled, 1, menu, 4, barSound,
+                   item);
+      startMenu = menu;
+      next = DispatchMenuChoice(p, state, table, menu, item);
+    } while (next == AfterCommand::kReopenMenu || next == AfterCommand::kReopenMenuAsIs);
+    if (next == AfterCommand::kEndProgram) return;
+    HideMouse(p);
+    PrintMenuTitleLine(p);
+    ShowMouse(p);
+  }
+}
+
+}  // namespace krv

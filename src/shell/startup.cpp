@@ -1,0 +1,30 @@
+#include "shell/startup.h"
+
+#include "shell/main_loop.h"
+#include "shell/main_screen.h"
+#include "shell/settings.h"
+#include "shell/title_screen.h"
+#include "ui/mouse.h"
+
+namespace krv {
+
+void PrepareStart(Platform& p, SharedState& state) {
+  p.console.SetPrintArea(1, kScreenRows);
+  ReadSoundSetting(state);
+  if (state.returningFromCompanion == 1) {
+    DrawMainScreen(p, state);
+  } else {
+    ShowTitleScreen(p, state.soundMode);
+    WaitKeyOrMouse(p, 0);
+    DrawStartScreen(p, state);
+  }
+  ReadSortSetting(state);
+  PrintMenuTitleLine(p);
+}
+
+void StartUp(Platform& p, SharedState& state) {
+  PrepareStart(p, state);
+  MainLoop(p, state);
+}
+
+}  // namespace krv
