@@ -1,0 +1,178 @@
+#include "ui/popupmnu.h"
+
+#include <algorithm>
+
+#include "ui/mouse.h"
+#include "ui/window.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int kSingleLineBorder = 2;
+
+enum class PopUpAction { kMoved, kEnter, kEsc };
+
+struct PopUp {
+  int top, left, bottom, right, count;
+  int current, previous;
+  int mouseEnabled, sound;
+};
+
+PopUpAction KeyAction(Platform& p, PopUp& m, const std::string& key, bool& handled) {
+  handled = true;
+  if (key == "\r") return PopUpAction::kEnter;
+  if (key == "\x1b") return PopUpAction::kEsc;
+  if (key.size() == 2 && key[0] == '\0') {
+    const int code = static_cast<unsigned char>(key[1]);
+    if (code == scan::kDown || code == scan::kUp) {
+      m.previous = m.current;
+      if (code == scan::kDown) m.current = m.current == m.count ? 1 : m.current + 1;
+      else m.current = m.current == 1 ? m.count : m.current - 1;
+      return PopUpAction::kMoved;
+    }
+  }
+  ErrorChirp(p, m.sound);
+  handled = false;
+  return PopUpAction::kMoved;
+}
+
+// Polls the mouse and the keyboard until something changes the menu.
+PopUpAction ReadPopUpInput(Platform& p, PopUp& m) {
+  for (;;) {
+    const MouseState mouse = ReadMouse(p, m.mouseEnabled);
+    if (mouse.buttons & 2) return PopUpAction::kEsc;
+    // The item rows, from the left frame's neighbour to one column past the right frame.
+    const bool inItems = mouse.col >= m.left + 1 && mouse.col <= m.right + 1 &&
+                         mouse.row >= m.top + 3 && mouse.row <= m.bottom - 1;
+    if (inItems) {
+      if (mouse.buttons & 1) {
+        const int item = mouse.row - m.top - 2;
+        if (item != m.current) {
+          m.previous = m.current;
+          m.current = item;
+          return PopUpAction::kMoved;
+        }
+      }
+      if (MouseReleases(p, button::kLeft, m.mouseEnabled).count > 0) return PopUpAction::kEnter;
+      if (MouseReleases(p, button::kRight, m.mouseEnabled).count > 0) return PopUpAction::kEsc;
+    } else if (MouseReleases(p, button::kLeft, m.mouseEnabled).count > 0) {
+      ErrorChirp(p, m.sound);
+    }
+
+    const std::string key = PollKey(p);
+    if (!key.empty()) {
+      bool handled = false;
+      const PopUpAction action = KeyAction(p, m, key, handled);
+      if (handled) return action;
+      continue;  // a refused key: look at the next one at once
+    }
+    p.Idle();
+  }
+}
+
+}  // namespace
+
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width) {
+  const size_t inner = static_cast<size_t>(std::max(0, width - 2));
+  std::vector<std::string> padded;
+  for (int i = 0; i < count; ++i) {
+    std::string text = " " + items[i].substr(0, static_cast<size_t>(std::max(0, width - 3)));
+    text.resize(inner, ' ');
+    padded.push_back(std::move(text));
+  }
+  return padded;
+}
+
+void StoreMenuItemsTrimmed(const std::vector<std::string>& padded, std::vector<std::string>& items) {
+  for (size_t i = 0; i < padded.size(); ++i) items[i] = TrimBlanks(padded[i]);
+}
+
+std::string CentredMenuTitle(const std::string& title, int width) {
+  const int length = static_cast<int>(title.size());
+  std::string out = title;
+  if (length != width) {
+    const int blanks = (width - length - 2) / 2;
+    if (blanks > 0) out = std::string(blanks, ' ') + title + std::string(blanks, ' ');
+  }
+  // A longer title would run over the frame and past the saved screen area.
+  out.resize(std::min(out.size(), static_cast<size_t>(std::max(0, width - 2))));
+  return out;
+}
+
+void DrawMenuHeading(Platform& p, const std::string& title, int top, int left, int width,
+                     ColorAttribute normal, ColorAttribute titleColour) {
+  PrintAt(p, CentredMenuTitle(title, width), top + 1, left + 1, titleColour);
+  const std::string separator =
+      "\xC6" + std::string(static_cast<size_t>(std::max(0, width - 2)), '\xCD') + "\xB5";
+  PrintAt(p, separator, top + 2, left, normal);
+}
+
+void FlashMenuItem(Platform& p, const std::string& text, int row, int col, ColorAttribute highlight,
+                   ColorAttribute normal) {
+  for (int i = 0; i < 3; ++i) {
+    PrintAt(p, text, row, col, highlight);
+    WaitKeyOrMouse(p, 1);
+    PrintAt(p, text, row, col, normal);
+    WaitKeyOrMouse(p, 1);
+  }
+}
+
+void PopUpMenu(Platform& p, const std::string& title, int top, int left, int count, int width,
+               std::vector<std::string>& items, ColorAttribute normal, ColorAttribute highlight,
+               ColorAttribute titleColour, int shadow, int mouseEnabled, int sound, int& chosen,
+               int startItem) {
+  count = std::min(count, static_cast<int>(items.size()));
+  if (count < 1) {
+    chosen = 0;
+    return;
+  }
+  ScreenSaveStack stack;
+  const bool flash = chosen < 0;
+  MouseReleases(p, button::kLeft, mouseEnabled);
+  MouseReleases(p, button::kRight, mouseEnabled);
+  const std::vector<std::string> padded = PadMenuItems(items, count, width);
+
+  PopUp m{top, left, top + count + 3, left + width - 1, count, 0, 0, mouseEnabled, sound};
+  HideMouse(p, mouseEnabled);
+  OpenWindow(p, "", 0, m.top, m.left, m.bottom, m.right, normal, kSingleLineBorder, shadow, sound,
+             stack);
+  DrawMenuHeading(p, title, top, left, width, normal, titleColour);
+  const auto drawItem = [&](int item, ColorAttribute colour) {
+    PrintAt(p, padded[item - 1], top + 2 + item, left + 1, colour);
+  };
+  for (int i = 1; i <= count; ++i) drawItem(i, normal);
+
+  m.current = m.previous = std::clamp(startItem, 1, count);
+  chosen = m.current;
+  for (;;) {
+    drawItem(m.previous, normal);
+    drawItem(m.current, highlight);
+    ShowMouse(p, mouseEnabled);
+    const PopUpAction action = ReadPopUpInput(p, m);
+    HideMouse(p, mouseEnabled);
+    if (action == PopUpAction::kEnter) {
+      drawItem(m.previous, normal);
+      drawItem(m.current, highlight);
+      chosen = m.current;
+      break;
+    }
+    if (action == PopUpAction::kEsc) {
+      chosen = 0;
+      break;
+    }
+  }
+
+  if (flash && chosen > 0) FlashMenuItem(p, padded[chosen - 1], top + 2 + chosen, left + 1, highlight, normal);
+  CloseWindow(p, stack);
+  StoreMenuItemsTrimmed(padded, items);
+  ShowMouse(p, mouseEnabled);
+}
+
+}  // namespace krv
