@@ -1,0 +1,48 @@
+// Shows the console on a terminal through ncursesw.
+//
+// Every CP437 code is drawn as its Unicode glyph; the 16 foreground and 8
+// background colours map onto the terminal's colours (bright ones as colours
+// 8-15 where the terminal has 16, else as bold), blink as blink. Only cells
+// that differ from what was last sent are written, and a flush that changes
+// nothing sends nothing. The software mouse pointer is drawn over the
+// console's cell. A terminal smaller than 80x25 shows a request to enlarge
+// it instead, and gets the whole screen again once it is large enough.
+#pragma once
+
+#include "platform/display.h"
+#include "platform/screen_diff.h"
+#include "platform/terminal_session.h"
+
+namespace krv {
+
+class TerminalDisplay : public Display {
+ public:
+  // Pre: the session is set up (ncurses is running).
+  explicit TerminalDisplay(TerminalSession& session);
+
+  void Flush(Console& console, const std::optional<PointerOverlay>& pointer) override;
+  void Bell() override;
+  bool Colour() const override { return colour_; }
+
+  static constexpr const char* kTooSmallMessage =
+      "Please make the terminal at least 80 columns by 25 rows";
+
+ private:
+  void SetUpColours();
+  // Follows a change of the terminal's size; true when it is large enough.
+  bool CheckSize();
+  void DrawCell(const CellChange& change);
+  void ShowCursor(const Console& console);
+
+  TerminalSession& session_;
+  ScreenDiff diff_;
+  int seenGeneration_ = -1;
+  bool colour_ = false;
+  bool sixteen_ = false;  // colours 8-15 exist and there are pairs for all 128 combinations
+  bool tooSmall_ = false;
+  int cursorRow_ = -1;
+  int cursorCol_ = -1;
+  int cursorMode_ = -1;
+};
+
+}  // namespace krv

@@ -1,0 +1,37 @@
+#include "platform/terminal_launcher.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/child_process.h"
+
+namespace krv {
+
+int TerminalLauncher::RunShell() {
+  const char* shell = std::getenv("SHELL");
+  const std::string path = shell != nullptr && shell[0] != '\0' ? shell : "/bin/sh";
+  return RunProgram({path, "-i"});
+}
+
+int TerminalLauncher::RunProgram(const std::vector<std::string>& argv) {
+  if (session_) session_->Suspend();
+  const int status = RunChild(argv);
+  if (session_) session_->Resume();
+  return status;
+}
+
+bool TerminalLauncher::ReplaceWith(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv[0].empty()) return false;
+  // Refuse early what exec would refuse, so the terminal is not handed over
+  // for nothing.
+  if (access(argv[0].c_str(), X_OK) != 0) return false;
+  if (beforeHandOff_) beforeHandOff_();
+  if (session_) session_->HandOff();
+  std::vector<char*> args = ArgvPointers(argv);
+  execv(args[0], args.data());
+  if (session_) session_->Resume();
+  return false;
+}
+
+}  // namespace krv

@@ -1,0 +1,17 @@
+#include "platform/terminal_platform.h"
+
+#include "platform/printer_device.h"
+
+namespace krv {
+
+TerminalPlatform::TerminalPlatform()
+    : input_(clock_),
+      display_(session_),
+      speaker_(display_, clock_),
+      printer_(MakeSystemPrinter()),
+      launcher_(&session_),
+      platform_(clock_, input_, display_, speaker_, *printer_, launcher_) {
+  launcher_.SetBeforeHandOff([this] { platform_.Flush(); });
+}
+
+}  // namespace krv
