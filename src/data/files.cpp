@@ -1,8 +1,11 @@
 #include "data/files.h"
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
+#include "data/line_form.h"
 #include "data/line_sort.h"
 #include "data/safe_file.h"
 
@@ -17,41 +20,63 @@ std::optional<std::string> ReadExisting(const std::string& path) {
   return text;
 }
 
-// Puts the lines of canonical text in order when asked, then replaces path.
-bool WriteBack(const std::string& path, std::string canonical, bool sorted) {
-  if (sorted) {
-    std::vector<std::string_view> lines = SplitLines(canonical);
-    SortLineViews(lines);
-    canonical = JoinLines(lines);
+// The new content of a file, written line by line in the canonical form.
+class CanonicalText {
+ public:
+  explicit CanonicalText(size_t expectedSize) { text_.reserve(expectedSize + expectedSize / 8); }
+
+  // Appends one record; false when a field cannot be written.
+  bool Add(std::initializer_list<LineField> fields) {
+    starts_.push_back(text_.size());
+    return AppendLine(text_, fields);
   }
-  return ReplaceFile(path, canonical, kScratchFileName);
-}
+
+  // Replaces path with the lines, put in order first when sorted is set.
+  bool WriteTo(const std::string& path, bool sorted) const {
+    if (!sorted) return ReplaceFile(path, text_, kScratchFileName);
+    std::vector<std::string_view> lines;
+    lines.reserve(starts_.size());
+    for (size_t i = 0; i < starts_.size(); ++i) {
+      const size_t end = i + 1 < starts_.size() ? starts_[i + 1] : text_.size();
+      lines.push_back(std::string_view(text_).substr(starts_[i], end - starts_[i] - 2));
+    }
+    SortLineViews(lines);
+    return ReplaceFile(path, JoinLines(lines), kScratchFileName);
+  }
+
+ private:
+  std::string text_;
+  std::vector<size_t> starts_;
+};
 
 bool RewriteCatalog(const std::string_view* removedName) {
   const std::optional<std::string> text = ReadExisting(kCatalogFileName);
   if (!text) return false;
-  std::string canonical;
+  CanonicalText canonical(text->size());
   for (const CatalogEntry& entry : ParseCatalog(*text)) {
     if (removedName != nullptr && entry.name == *removedName) continue;
-    if (!AppendCatalogLine(canonical, entry)) return false;
+    if (!canonical.Add({entry.name, entry.highest, entry.gameType})) return false;
   }
-  return WriteBack(kCatalogFileName, std::move(canonical), true);
+  return canonical.WriteTo(kCatalogFileName, true);
 }
 
-// Rewrites a drawing file, keeping the records for which keep is true.
+// Rewrites a drawing file, keeping the records for which keep(dateKey,
+// numbers) is true. Works on views into the file's text: these files can be
+// large, and every record is only copied once.
 template <typename Keep>
 bool RewriteDrawings(std::string_view name, bool sorted, Keep keep) {
   if (!IsPlainFileName(name)) return false;
   const std::string path = DrawingFileName(name);
   const std::optional<std::string> text = ReadExisting(path);
   if (!text) return false;
-  std::string canonical;
-  canonical.reserve(text->size());
-  for (const Drawing& drawing : ParseDrawings(*text)) {
-    if (!keep(drawing)) continue;
-    if (!AppendDrawingLine(canonical, drawing)) return false;
+  CanonicalText canonical(text->size());
+  LineReader reader(*text);
+  std::array<std::string_view, 2> fields;
+  while (reader.Next(fields)) {
+    if (!keep(fields[0], fields[1])) continue;
+    if (!canonical.Add({fields[0], fields[1]})) return false;
   }
-  return WriteBack(path, std::move(canonical), sorted);
+  return canonical.WriteTo(path, sorted);
 }
 
 }  // namespace
@@ -88,12 +113,12 @@ bool AppendDrawing(std::string_view name, const Drawing& drawing) {
 }
 
 bool OrderDrawingFile(std::string_view name, bool sortOn) {
-  return RewriteDrawings(name, sortOn, [](const Drawing&) { return true; });
+  return RewriteDrawings(name, sortOn, [](std::string_view, std::string_view) { return true; });
 }
 
 bool RemoveDrawing(std::string_view name, std::string_view dateKey, std::string_view numbers) {
-  return RewriteDrawings(name, false, [&](const Drawing& drawing) {
-    return drawing.dateKey != dateKey || drawing.numbers != numbers;
+  return RewriteDrawings(name, false, [&](std::string_view date, std::string_view drawn) {
+    return date != dateKey || drawn != numbers;
   });
 }
 

@@ -1,6 +1,8 @@
 #include "data/line_form.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace krv {
 namespace {
@@ -39,7 +41,11 @@ void SplitFields(std::string_view line, std::span<std::string_view> fields) {
 }  // namespace
 
 bool IsWritableText(std::string_view text) {
-  return text.find_first_of("\"\r\n") == std::string_view::npos;
+  // A plain loop: find_first_of looks each byte up in the set by a call.
+  for (char c : text) {
+    if (c == '"' || c == '\r' || c == '\n') return false;
+  }
+  return true;
 }
 
 bool AppendLine(std::string& out, std::initializer_list<LineField> fields) {
@@ -64,10 +70,26 @@ bool AppendLine(std::string& out, std::initializer_list<LineField> fields) {
   return true;
 }
 
+LineReader::LineReader(std::string_view text)
+    : text_(text), nextCr_(Find('\r')), nextLf_(Find('\n')) {}
+
+size_t LineReader::Find(char c) const {
+  const void* found = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
+  return found == nullptr ? std::string_view::npos
+                          : static_cast<size_t>(static_cast<const char*>(found) - text_.data());
+}
+
+size_t LineReader::LineEnd() {
+  // The next CR and the next LF are each looked for again only once they
+  // have been passed, so text with one kind of line end is scanned once.
+  if (nextCr_ < pos_) nextCr_ = Find('\r');
+  if (nextLf_ < pos_) nextLf_ = Find('\n');
+  return std::min({nextCr_, nextLf_, text_.size()});
+}
+
 bool LineReader::Next(std::span<std::string_view> fields) {
   while (pos_ < text_.size()) {
-    size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+    const size_t end = LineEnd();
     const std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < text_.size()) {

@@ -52,14 +52,20 @@ bool AppendLine(std::string& out, std::initializer_list<LineField> fields);
 // The fields are views into the text given to the constructor.
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : text_(text) {}
+  explicit LineReader(std::string_view text);
 
   // Fills fields with the next record. Returns false at the end of the text.
   bool Next(std::span<std::string_view> fields);
 
  private:
+  size_t Find(char c) const;
+  size_t LineEnd();
+
   std::string_view text_;
   size_t pos_ = 0;
+  // Where the next CR and LF at or after pos_ are, npos when there is none.
+  size_t nextCr_;
+  size_t nextLf_;
 };
 
 // The integer value of a field: an optional sign and the leading digits after

@@ -3,6 +3,7 @@
 // to a canonical form that reads back the same.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,10 +42,7 @@ void CheckDrawingsRoundTrip(std::string_view text) {
     if (!krv::AppendDrawingLine(canonical, d)) return;  // refused: a rewrite would stop here
   }
   Check(krv::ParseDrawings(canonical) == drawings);
-  std::vector<std::string_view> lines = krv::SplitLines(canonical);
-  Check(lines.size() == drawings.size());
-  krv::SortLineViews(lines);
-  Check(krv::ParseDrawings(krv::JoinLines(lines)).size() == drawings.size());
+  Check(krv::SplitLines(canonical).size() == drawings.size());
 
   for (const krv::GameTypeInfo& info : krv::GameTypes()) {
     for (const krv::Drawing& d : drawings) {
@@ -67,6 +65,16 @@ void CheckCatalogRoundTrip(std::string_view text) {
   Check(krv::ParseCatalog(canonical) == entries);
 }
 
+// The line sort gives the order of a plain stable sort, for any bytes.
+void CheckLineSort(std::string_view text) {
+  std::vector<std::string_view> lines = krv::SplitLines(text);
+  std::vector<std::string_view> expected = lines;
+  std::stable_sort(expected.begin(), expected.end());
+  krv::SortLineViews(lines);
+  Check(lines == expected);
+  Check(krv::SplitLines(krv::JoinLines(lines)) == lines);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -82,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckDrawingsRoundTrip(text);
   CheckCatalogRoundTrip(text);
+  CheckLineSort(text);
 
   // The same bytes as files on disk, through the operations the program calls.
   WriteFile("LOTNAMES.KRV", text);

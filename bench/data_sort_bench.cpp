@@ -1,0 +1,119 @@
+// Times putting a 100,000-line drawing file in order (read, sort, rewrite
+// crash-safely, as OrderDrawingFile does) beside `LC_ALL=C sort` of the same
+// file, in the current folder.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "data/game_type.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLines = 100000;
+constexpr int kRounds = 7;
+
+std::string MakeUnsortedFile() {
+  std::mt19937 random(1997);
+  std::string text;
+  for (int i = 0; i < kLines; ++i) {
+    std::vector<int> numbers;
+    while (numbers.size() < 6) {
+      const int n = 1 + static_cast<int>(random() % 49);
+      if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const krv::Drawing drawing{std::to_string(19510101 + random() % 990000),
+                               krv::FormatNumbers(krv::GameType::Lotto6, numbers)};
+    krv::AppendDrawingLine(text, drawing);
+  }
+  return text;
+}
+
+void WriteFile(const char* name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string FileBytes(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Runs LC_ALL=C sort on the file and returns how long it took.
+Clock::duration TimeSystemSort() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::string_view(*e).substr(0, 3) != "LC_" && std::string_view(*e).substr(0, 5) != "LANG=")
+      env.emplace_back(*e);
+  }
+  env.emplace_back("LC_ALL=C");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char sortName[] = "sort";
+  char input[] = "SORTIN.KRV";
+  char dashO[] = "-o";
+  char output[] = "SORTOUT.KRV";
+  char* argv[] = {sortName, input, dashO, output, nullptr};
+  const Clock::time_point start = Clock::now();
+  pid_t pid;
+  if (posix_spawnp(&pid, "sort", nullptr, nullptr, argv, envp.data()) != 0) return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return Clock::now() - start;
+}
+
+struct Figures {
+  double best;
+  double median;
+};
+
+Figures Summarise(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return {times.front(), times[times.size() / 2]};
+}
+
+}  // namespace
+
+int main() {
+  const std::string unsorted = MakeUnsortedFile();
+  WriteFile("SORTIN.KRV", unsorted);
+  std::vector<double> ours;
+  std::vector<double> theirs;
+  for (int round = 0; round < kRounds; ++round) {
+    WriteFile("BENCH.KRV", unsorted);
+    const Clock::time_point start = Clock::now();
+    if (!krv::OrderDrawingFile("BENCH", true)) {
+      std::fprintf(stderr, "OrderDrawingFile failed\n");
+      return 1;
+    }
+    ours.push_back(Milliseconds(Clock::now() - start));
+    theirs.push_back(Milliseconds(TimeSystemSort()));
+  }
+  const bool same = FileBytes("BENCH.KRV") == FileBytes("SORTOUT.KRV");
+  const Figures a = Summarise(ours);
+  const Figures b = Summarise(theirs);
+  std::printf("%d lines, %zu bytes, %d rounds\n", kLines, unsorted.size(), kRounds);
+  std::printf("OrderDrawingFile (read, sort, rewrite, fsync): best %7.1f ms, median %7.1f ms\n",
+              a.best, a.median);
+  std::printf("LC_ALL=C sort -o (no fsync)                  : best %7.1f ms, median %7.1f ms\n",
+              b.best, b.median);
+  std::printf("same bytes as sort's output: %s\n", same ? "yes" : "NO");
+  return same ? 0 : 1;
+}
