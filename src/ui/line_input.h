@@ -1,0 +1,17 @@
+// Plain echoed line input: the text typed from a screen position, with
+// Backspace to edit and Enter to end.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace krv {
+
+// Reads a line typed at (row, col), echoing each character at the cursor in
+// the current console colours. Backspace removes the last character and
+// blanks its cell; Enter ends. Extended keys and control characters are
+// ignored; at most maxLength characters are taken.
+std::string ReadLine(Platform& p, int row, int col, int maxLength);
+
+}  // namespace krv
