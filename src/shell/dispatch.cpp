@@ -32,14 +32,14 @@ AfterCommand Files(Platform& p, SharedState& state, int item) {
   using namespace files_item;
   switch (item) {
     case kSelect:
-      SelectDatabase(p, state);
+      // Hook: SelectDatabase(p, state) once the command is built.
       break;
     case kCreate:
       WorkPanel(p, state);
-      CreateDatabase(p, state);
+      // Hook: CreateDatabase(p, state) once the command is built.
       break;
     case kDelete:
-      DeleteDatabase(p, state);
+      // Hook: DeleteDatabase(p, state) once the command is built.
       return AfterCommand::kReopenMenu;
     case kAddNumbers:
       if (state.gameType == 0) {
@@ -53,10 +53,10 @@ AfterCommand Files(Platform& p, SharedState& state, int item) {
       }
       break;
     case kViewNumbers:
-      ViewDrawings(p, state);
+      // Hook: ViewDrawings(p, state) once the command is built.
       return Redraw(p, state);
     case kDeleteNumbers:
-      DeleteDrawing(p, state);
+      // Hook: DeleteDrawing(p, state) once the command is built.
       return Redraw(p, state);
     case kBackup:
       BackupDataFiles(p, state);
