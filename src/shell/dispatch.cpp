@@ -36,7 +36,7 @@ AfterCommand Files(Platform& p, SharedState& state, int item) {
       break;
     case kCreate:
       WorkPanel(p, state);
-      // Hook: CreateDatabase(p, state) once the command is built.
+      CreateDatabase(p, state);
       break;
     case kDelete:
       // Hook: DeleteDatabase(p, state) once the command is built.

@@ -1,2 +1,20 @@
-// KRV30, the main program.
-int main() { return 0; }
+// KRV30, the main program: a fresh start, or the return from a companion
+// program with the state it handed back.
+#include <string>
+#include <vector>
+
+#include "platform/terminal_platform.h"
+#include "shell/handoff.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  krv::SharedState state;
+  krv::TerminalPlatform terminal;
+  const std::vector<std::string> args(argv, argv + argc);
+  if (const auto path = krv::HandOffPath(args)) {
+    // A damaged or missing record leaves the state empty: a fresh start.
+    if (!krv::ReadHandOffFile(*path, state, terminal.platform().console)) state = krv::SharedState{};
+  }
+  krv::StartUp(terminal.platform(), state);
+  return 0;
+}

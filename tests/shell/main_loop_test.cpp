@@ -1,0 +1,201 @@
+#include "shell/main_loop.h"
+
+#include "data/settings_file.h"
+#include "shell/main_screen.h"
+#include "shell/menu_table.h"
+#include "shell_fixture.h"
+
+namespace krv {
+namespace {
+
+using MainLoopTest = ShellTest;
+
+// Alt+E then E: Exit, Exit Program.
+void ThenExit(ScriptedInput& in) { in.Alt("e", 200).Key("e", 200); }
+
+bool HasTone(const test::TestPlatform& t, double low, double high) {
+  for (double hz : t.speaker.ToneFrequencies())
+    if (hz >= low && hz <= high) return true;
+  return false;
+}
+
+TEST_F(MainLoopTest, ExitProgramShowsTheExitScreenAndEnds) {
+  ThenExit(t.input);
+  MainLoop(t.p, state);
+  EXPECT_EQ(Row(9, 30, 20), "THANK YOU for using:") << Screen();
+  EXPECT_EQ(Row(12, 32, 17), "QUORVANE GOLD 3.0");
+  EXPECT_TRUE(t.input.Done());
+}
+
+TEST_F(MainLoopTest, FilesExitEndsToo) {
+  t.input.Alt("f", 200).Key("e", 200);
+  MainLoop(t.p, state);
+  EXPECT_EQ(Row(9, 30, 20), "THANK YOU for using:") << Screen();
+}
+
+TEST_F(MainLoopTest, SoundTickIsStoredAndTheNextWindowTicks) {
+  t.input.Alt("o", 200).Key("t", 200);
+  t.input.Alt("o", 200).Key("a", 200).Key("x", 500);  // About: its panel
+  ThenExit(t.input);
+  MainLoop(t.p, state);
+  EXPECT_EQ(state.soundMode, 2);
+  EXPECT_EQ(ReadSettingLetter("SOUND.DAT"), 'B');
+  EXPECT_TRUE(HasTone(t, 1350, 1360));  // the tick of the about panel
+}
+
+TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
+  state.soundMode = 2;
+  t.input.Alt("o", 200).Key("o", 200);       // Turn Sound Off
+  t.input.Alt("o", 200).Key("z", 200).Key("\x1b", 200);  // a refused key, then Esc
+  ThenExit(t.input);
+  MainLoop(t.p, state);
+  EXPECT_EQ(state.soundMode, 0);
+  EXPECT_EQ(ReadSettingLetter("SOUND.DAT"), 'D');
+  EXPECT_TRUE(HasTone(t, 699, 701));  // the bar's error chirp
+}
+
+// Records, at each flush, the time and whether a marker is still on screen.
+struct MarkerWatch : Display {
+  explicit MarkerWatch(Clock& c) : clock(c) {}
+  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
+    frames.push_back({clock.NowMs(), test::RowText(console, 20, 1, 6) == "MARKER"});
+  }
+  void Bell() override {}
+  Clock& clock;
+  std::vector<std::pair<double, bool>> frames;
+};
+
+TEST_F(MainLoopTest, OnlyALeftButtonAloneOnRowOneOpensTheBar) {
+  MarkerWatch watch(t.clock);
+  Platform p{t.clock, t.input, watch, t.speaker, t.printer, t.launcher};
+  PrintAt(p, "MARKER", 20, 1, 0x1F);
+  t.input.Click(button::kRight, 1, 5, 100);
+  // Both buttons go down together and come up together: state 3 throughout.
+  t.input.Press(button::kLeft, 1, 30, 100).Press(button::kRight, 1, 30, 0);
+  t.input.Release(button::kLeft, 1, 30, 60).Release(button::kRight, 1, 30, 0);
+  t.input.Click(button::kLeft, 2, 10, 100);            // not the menu row
+  t.input.Click(button::kLeft, 1, 70, 1000);           // the date
+  t.input.Key("\x1b", 300);
+  ThenExit(t.input);
+  MainLoop(p, state);
+
+  bool sawClear = false;
+  for (const auto& [ms, marker] : watch.frames) {
+    // The click on the date comes at about 1390 ms.
+    if (ms < 1350) {
+      EXPECT_TRUE(marker) << "redrawn at " << ms;
+    } else if (!marker) {
+      sawClear = true;
+    }
+  }
+  EXPECT_TRUE(sawClear);
+}
+
+TEST_F(MainLoopTest, WithoutAMouseAltStillOpensTheBar) {
+  test::TestPlatform noMouse(false);
+  ThenExit(noMouse.input);
+  MainLoop(noMouse.p, state);
+  EXPECT_EQ(test::RowText(noMouse.p.console, 9, 30, 20), "THANK YOU for using:");
+}
+
+TEST_F(MainLoopTest, DeleteDatabaseReopensTheBarAtOnce) {
+  state.soundMode = 2;
+  // After the delete no click or Alt: the refused key reaches an open bar.
+  t.input.Alt("f", 200).Key("d", 200).Key("z", 500).Key("\x1b", 200);
+  ThenExit(t.input);
+  MainLoop(t.p, state);
+  EXPECT_TRUE(HasTone(t, 699, 701));
+}
+
+TEST_F(MainLoopTest, EscapeChoosesNothing) {
+  t.input.Alt("o", 200).Key("\x1b", 200);
+  ThenExit(t.input);
+  const SharedState before = state;
+  MainLoop(t.p, state);
+  EXPECT_EQ(state, before);
+  EXPECT_FALSE(Exists("SOUND.DAT"));
+}
+
+class DispatchTest : public ShellTest {
+ protected:
+  // The menu bar flips the bullet of the item it returns.
+  void ChooseToggleSort() {
+    ToggleSortItem(table).mark = -ToggleSortItem(table).mark;
+    EXPECT_EQ(DispatchMenuChoice(t.p, state, table, menu::kOptions, options_item::kToggleSort),
+              AfterCommand::kWaitForUser);
+  }
+  MenuTable table = LoadMenuTable();
+};
+
+TEST_F(DispatchTest, ToggleSortTwiceFromY) {
+  state.sortFlag = "Y";
+  SyncSortMark(table, state);
+  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  ChooseToggleSort();
+  EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'N');
+  EXPECT_EQ(ToggleSortItem(table).mark, -1);
+  ChooseToggleSort();
+  EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'Y');
+  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+}
+
+TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
+  state.sortFlag = "";
+  SyncSortMark(table, state);
+  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  ChooseToggleSort();
+  EXPECT_EQ(state.sortFlag, "");
+  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_FALSE(Exists("SORT.DAT"));
+}
+
+TEST_F(DispatchTest, AnalyzeWithNothingSelectedOnlyRedraws) {
+  SharedState copy = state;
+  test::TestPlatform expected;
+  DrawMainScreen(expected.p, copy);
+  for (int item : {analyze_item::kToScreen, analyze_item::kToPrinter}) {
+    PrintAt(t.p, "junk", 5, 5, 7);
+    EXPECT_EQ(DispatchMenuChoice(t.p, state, table, menu::kAnalyze, item),
+              AfterCommand::kWaitForUser);
+    EXPECT_EQ(test::ScreenRows(t.p.console), test::ScreenRows(expected.p.console));
+  }
+  EXPECT_EQ(state, copy);
+  EXPECT_EQ(t.clock.NowMs(), 0);
+}
+
+TEST_F(DispatchTest, AddNumbersWithoutASelectionShowsTheNotice) {
+  t.input.Key("\r", 100);
+  DispatchMenuChoice(t.p, state, table, menu::kFiles, files_item::kAddNumbers);
+  EXPECT_EQ(t.speaker.BellCount(), 1);
+  EXPECT_TRUE(t.input.Done());
+}
+
+TEST_F(DispatchTest, NumbersOutsideTheTableDoNothing) {
+  const std::pair<int, int> cases[] = {{0, 1}, {6, 1}, {1, 0}, {1, 4}, {4, 13}, {5, 3}, {-1, -1}};
+  const SharedState before = state;
+  for (auto [menuNumber, item] : cases) {
+    EXPECT_EQ(DispatchMenuChoice(t.p, state, table, menuNumber, item), AfterCommand::kWaitForUser);
+  }
+  EXPECT_EQ(state, before);
+  EXPECT_TRUE(t.launcher.calls.empty());
+  EXPECT_EQ(Row(12), std::string(80, ' '));
+}
+
+TEST_F(DispatchTest, CompanionsThatAreMissingLeaveTheStateAsItWas) {
+  state.selectedName = "PICK3";
+  state.gameType = 3;
+  const SharedState before = state;
+  const std::pair<int, int> cases[] = {
+      {menu::kReports, reports_item::kAveragePosition}, {menu::kReports, reports_item::kHotAndCold},
+      {menu::kOptions, options_item::kCalendar}, {menu::kOptions, options_item::kHelp}};
+  for (auto [menuNumber, item] : cases) {
+    t.input.Key("x", 100);
+    DispatchMenuChoice(t.p, state, table, menuNumber, item);
+    EXPECT_EQ(state, before);
+    EXPECT_TRUE(t.input.Done());
+    EXPECT_EQ(Row(14, 20, 32), "      Selected Database is PICK3");  // redrawn
+  }
+}
+
+}  // namespace
+}  // namespace krv
