@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace krv {
 
@@ -61,18 +62,23 @@ void UseUtf8Locale() {
 }
 
 // ncurses switches to the alternate screen (smcup) while it starts and back
-// (rmcup) when it ends, which wipes the program's last screen. Switch back at
-// once and blank both capabilities in place, so that neither endwin nor a
-// refresh after it switches again.
+// (rmcup) when it ends, which wipes the program's last screen. Blank both
+// capabilities in place, so that neither endwin nor a refresh after it
+// switches, and leave the alternate screen at once. The switch back must
+// follow ncurses's own buffered output (where the smcup waits), hence the
+// refresh before it.
 void StayOnNormalScreen() {
   char* enter = tigetstr("smcup");
   char* leave = tigetstr("rmcup");
-  const bool hasLeave = leave != nullptr && leave != reinterpret_cast<char*>(-1);
-  if (hasLeave) {
-    putp(leave);
+  std::string back;
+  if (leave != nullptr && leave != reinterpret_cast<char*>(-1)) {
+    back = leave;
     leave[0] = '\0';
   }
   if (enter != nullptr && enter != reinterpret_cast<char*>(-1)) enter[0] = '\0';
+  refresh();
+  if (!back.empty()) WriteAll(back.c_str());
+  clearok(curscr, TRUE);
 }
 
 }  // namespace
