@@ -44,7 +44,7 @@ void RunCommandShell(Platform& p, SharedState& state) {
 void RunDocumentationPrinter(Platform& p, SharedState& state) {
   HideMouse(p);
   std::optional<std::string> program = ExecutableIn(ProgramFolder(), kDocumentationPrinter);
-  if (!program) program = FindOnPath(kDocumentationPrinter);
+  if (!program) program = FindToolOnPath(kDocumentationPrinter);
 
   std::string problem;
   if (!program) {

@@ -24,7 +24,7 @@ std::optional<std::string> ExecutableIn(const std::string& folder, const std::st
   return path;
 }
 
-std::optional<std::string> FindOnPath(const std::string& name) {
+std::optional<std::string> FindToolOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return std::nullopt;
   std::string_view rest = path;

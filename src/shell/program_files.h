@@ -17,6 +17,6 @@ std::optional<std::string> ExecutableIn(const std::string& folder, const std::st
 // The first executable name in the absolute folders of PATH. Relative and
 // empty entries (the current folder) are passed over, so a file dropped into
 // the data folder is never run in place of the tool.
-std::optional<std::string> FindOnPath(const std::string& name);
+std::optional<std::string> FindToolOnPath(const std::string& name);
 
 }  // namespace krv
