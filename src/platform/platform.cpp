@@ -13,8 +13,15 @@ Platform::Platform(Clock& clockIn, EventSource& inputIn, Display& displayIn, Spe
   mouse.SetPresent(input.ReportsMouse());
 }
 
-void Platform::Apply(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
+void Platform::Apply(std::vector<InputEvent>& events) {
+  int pressedNow = 0;  // buttons pressed in this batch
+  for (size_t i = 0; i < events.size(); ++i) {
+    const InputEvent& e = events[i];
+    if (e.kind == InputEvent::Kind::kMouseRelease && (pressedNow & (1 << e.button))) {
+      deferred_.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+      return;
+    }
+    if (e.kind == InputEvent::Kind::kMousePress) pressedNow |= 1 << e.button;
     switch (e.kind) {
       case InputEvent::Kind::kKey:
         keyboard.PushKey(e.key);
@@ -42,6 +49,7 @@ void Platform::Apply(const std::vector<InputEvent>& events) {
 }
 
 void Platform::Pump() {
+  if (!deferred_.empty()) return;  // keep the order: the deferred come first
   pending_.clear();
   input.Wait(0, pending_);
   Apply(pending_);
@@ -51,6 +59,12 @@ void Platform::Flush() { display.Flush(console, mouse.Overlay()); }
 
 void Platform::Idle(int maxMs) {
   Flush();
+  if (!deferred_.empty()) {
+    pending_.swap(deferred_);
+    deferred_.clear();
+    Apply(pending_);
+    return;
+  }
   pending_.clear();
   input.Wait(maxMs, pending_);
   Apply(pending_);

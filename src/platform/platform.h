@@ -41,6 +41,11 @@ class Platform {
   Launcher& launcher;
 
   // Takes the input that has arrived, without waiting.
+  //
+  // A button press is always seen held for a while: when its release comes
+  // in the same batch (a terminal may report a quick click at once), the
+  // release and what follows it wait until the program next waits, so a
+  // program that polls the button state between waits cannot miss the click.
   void Pump();
   // Shows the screen, then waits at most maxMs for input and takes it.
   void Idle(int maxMs = kIdleMs);
@@ -56,8 +61,11 @@ class Platform {
   static constexpr int kIdleMs = 50;
 
  private:
-  void Apply(const std::vector<InputEvent>& events);
+  // Applies events up to the release of a button pressed in the same batch;
+  // that release and the rest wait.
+  void Apply(std::vector<InputEvent>& events);
   std::vector<InputEvent> pending_;
+  std::vector<InputEvent> deferred_;
 };
 
 }  // namespace krv
