@@ -32,14 +32,14 @@ AfterCommand Files(Platform& p, SharedState& state, int item) {
   using namespace files_item;
   switch (item) {
     case kSelect:
-      // Hook: SelectDatabase(p, state) once the command is built.
+      SelectDatabase(p, state);
       break;
     case kCreate:
       WorkPanel(p, state);
       CreateDatabase(p, state);
       break;
     case kDelete:
-      // Hook: DeleteDatabase(p, state) once the command is built.
+      DeleteDatabase(p, state);
       return AfterCommand::kReopenMenu;
     case kAddNumbers:
       if (state.gameType == 0) {

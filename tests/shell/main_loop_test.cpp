@@ -101,9 +101,12 @@ TEST_F(MainLoopTest, WithoutAMouseAltStillOpensTheBar) {
 TEST_F(MainLoopTest, DeleteDatabaseReopensTheBarAtOnce) {
   state.soundMode = 2;
   // After the delete no click or Alt: the refused key reaches an open bar.
-  t.input.Alt("f", 200).Key("d", 200).Key("z", 500).Key("\x1b", 200);
+  // With no databases the command only says so; Enter ends its notice.
+  t.input.Alt("f", 200).Key("d", 200).Key("\r", 500);
+  t.input.Key("z", 500).Key("\x1b", 200);
   ThenExit(t.input);
   MainLoop(t.p, state);
+  EXPECT_EQ(t.speaker.BellCount(), 1);
   EXPECT_TRUE(HasTone(t, 699, 701));
 }
 
