@@ -45,6 +45,11 @@ void Platform::Apply(std::vector<InputEvent>& events) {
         resized = true;
         break;
     }
+    const bool alt = e.kind == InputEvent::Kind::kAltTap || e.kind == InputEvent::Kind::kAltChord;
+    if (alt && i + 1 < events.size()) {
+      deferred_.assign(events.begin() + static_cast<std::ptrdiff_t>(i) + 1, events.end());
+      return;
+    }
   }
 }
 

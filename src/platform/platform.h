@@ -46,6 +46,8 @@ class Platform {
   // in the same batch (a terminal may report a quick click at once), the
   // release and what follows it wait until the program next waits, so a
   // program that polls the button state between waits cannot miss the click.
+  // Likewise keys typed just after Alt or F10 wait for the next wait, so the
+  // type-ahead flush of the program that answers the Alt key keeps them.
   void Pump();
   // Shows the screen, then waits at most maxMs for input and takes it.
   void Idle(int maxMs = kIdleMs);
@@ -61,8 +63,8 @@ class Platform {
   static constexpr int kIdleMs = 50;
 
  private:
-  // Applies events up to the release of a button pressed in the same batch;
-  // that release and the rest wait.
+  // Applies events up to the release of a button pressed in the same batch
+  // (that release and the rest wait) or up to an Alt event (the rest wait).
   void Apply(std::vector<InputEvent>& events);
   std::vector<InputEvent> pending_;
   std::vector<InputEvent> deferred_;

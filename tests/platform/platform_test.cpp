@@ -30,6 +30,18 @@ TEST(Platform, AClickReportedAtOnceIsSeenHeldUntilTheNextWait) {
   EXPECT_EQ(cx, 15 * 8);
 }
 
+TEST(Platform, KeysTypedWithAltInOneBatchSurviveTheTypeAheadFlush) {
+  test::TestPlatform t;
+  t.input.AltTap().Extended(scan::kRight).Key("\r");
+  t.p.Pump();
+  EXPECT_TRUE(t.p.keyboard.AltHeld());
+  t.p.keyboard.ClearTypeAhead();
+  t.p.keyboard.ClearAlt();
+  t.p.Idle();
+  EXPECT_EQ(t.p.keyboard.TakeKey(), ExtendedKey(scan::kRight));
+  EXPECT_EQ(t.p.keyboard.TakeKey(), "\r");
+}
+
 TEST(Platform, IdleShowsTheScreenAndWaitsOnTheClock) {
   test::TestPlatform t;
   t.p.Idle(40);
