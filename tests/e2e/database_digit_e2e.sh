@@ -4,19 +4,10 @@
 # digit by digit, Esc; then the catalogue and the drawing file byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-krv30="$(realpath "${KRV30:-build/KRV30}")"
-work="$(mktemp -d)"
-trap 'e2e_stop; rm -rf "$work"' EXIT
+source "$(dirname "$0")/database_lib.sh"
+db_start
 
-e2e_start "$work" "$krv30"
-e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-e2e_keys Space
-e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
-
-e2e_keys M-f
-e2e_wait_for "Create A Lottery Database" || e2e_fail "Alt+F did not drop Files down"
-e2e_type c
-e2e_wait_for "CREATE NEW DATABASE" || e2e_fail "no game-type pop-up"
+db_files_item c "CREATE NEW DATABASE"
 e2e_keys Enter
 e2e_wait_for "INPUT AN APPROPRIATE NAME:" || e2e_fail "no name prompt"
 e2e_wait_for "3 - DIGIT database!"
@@ -24,16 +15,12 @@ e2e_type pick3
 e2e_keys Enter
 e2e_wait_for "Selected Database is NONE" || e2e_fail "not back on the main screen after Create"
 
-e2e_keys M-f
-e2e_wait_for "Select A Lottery Database"
-e2e_type s
+db_files_item s "SCROLL then Press ENTER to Select"
 e2e_wait_for "1.)  PICK3" || e2e_fail "the list does not show PICK3"
 e2e_keys Enter
 e2e_wait_for "Selected Database is PICK3" || e2e_fail "PICK3 was not selected"
 
-e2e_keys M-f
-e2e_wait_for "Add Winning Numbers"
-e2e_type a
+db_files_item a "Enter Date as Month, Day & Year"
 e2e_wait_for "ADD NUMBERS TO PICK3 3-DIGIT DATABASE" || e2e_fail "no entry screen"
 e2e_type 031597
 e2e_wait_for "ANY KEY if OK or Backspace to Correct!" || e2e_fail "no date confirmation"
@@ -47,8 +34,6 @@ e2e_wait_for "LAST ENTRY ADDED WAS 03/15/1997 047" || e2e_fail "drawing not repo
 e2e_keys Escape
 e2e_wait_for "Selected Database is PICK3" || e2e_fail "Esc did not end the entry"
 
-printf '"PICK3","9",3\r\n' | cmp -s - "$work/LOTNAMES.KRV" ||
-  e2e_fail "catalogue is not the one line \"PICK3\",\"9\",3: $(od -c "$work/LOTNAMES.KRV")"
-printf '"19970315","047"\r\n' | cmp -s - "$work/PICK3.KRV" ||
-  e2e_fail "drawing file is not the one line \"19970315\",\"047\": $(od -c "$work/PICK3.KRV")"
+db_expect_file LOTNAMES.KRV '"PICK3","9",3\r\n'
+db_expect_file PICK3.KRV '"19970315","047"\r\n'
 [ ! -e "$work/TEMPNAME.KRV" ] || e2e_fail "the scratch file was left behind"

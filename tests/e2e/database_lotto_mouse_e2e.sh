@@ -5,19 +5,10 @@
 # byte for byte, the numbers in ascending order.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-krv30="$(realpath "${KRV30:-build/KRV30}")"
-work="$(mktemp -d)"
-trap 'e2e_stop; rm -rf "$work"' EXIT
+source "$(dirname "$0")/database_lib.sh"
+db_start
 
-e2e_start "$work" "$krv30"
-e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-e2e_keys Space
-e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
-
-e2e_keys M-f
-e2e_wait_for "Create A Lottery Database" || e2e_fail "Alt+F did not drop Files down"
-e2e_type c
-e2e_wait_for "CREATE NEW DATABASE" || e2e_fail "no game-type pop-up"
+db_files_item c "CREATE NEW DATABASE"
 # The pop-up's items start on row 12; "6 - DIGIT" is the fourth.
 [[ "$(e2e_row 15)" == *"6 - DIGIT"* ]] || e2e_fail "6 - DIGIT is not on row 15: $(e2e_row 15)"
 e2e_move 15 35
@@ -32,9 +23,7 @@ e2e_type 49
 e2e_keys Enter
 e2e_wait_for "Selected Database is NONE" || e2e_fail "not back on the main screen after Create"
 
-e2e_keys M-f
-e2e_wait_for "Select A Lottery Database"
-e2e_type s
+db_files_item s "SCROLL then Press ENTER to Select"
 e2e_wait_for "1.)  LOTTO6" || e2e_fail "the list does not show LOTTO6"
 # The list's first row is row 11.
 e2e_move 11 30
@@ -42,9 +31,7 @@ sleep 0.2
 e2e_click 11 30
 e2e_wait_for "Selected Database is LOTTO6" || e2e_fail "the click did not select LOTTO6"
 
-e2e_keys M-f
-e2e_wait_for "Add Winning Numbers"
-e2e_type a
+db_files_item a "Enter Date as Month, Day & Year"
 e2e_wait_for "ADD NUMBERS TO LOTTO6 6-DIGIT DATABASE" || e2e_fail "no entry screen"
 e2e_type 031597
 e2e_wait_for "ANY KEY if OK or Backspace to Correct!" || e2e_fail "no date confirmation"
@@ -61,8 +48,6 @@ e2e_wait_for "LAST ENTRY ADDED WAS 03/15/1997 03-08-17-22-35-49" ||
 e2e_keys Escape
 e2e_wait_for "Selected Database is LOTTO6" || e2e_fail "Esc did not end the entry"
 
-printf '"LOTTO6","49",6\r\n' | cmp -s - "$work/LOTNAMES.KRV" ||
-  e2e_fail "catalogue is not the one line \"LOTTO6\",\"49\",6: $(od -c "$work/LOTNAMES.KRV")"
-printf '"19970315","03-08-17-22-35-49"\r\n' | cmp -s - "$work/LOTTO6.KRV" ||
-  e2e_fail "drawing file is not the sorted drawing: $(od -c "$work/LOTTO6.KRV")"
+db_expect_file LOTNAMES.KRV '"LOTTO6","49",6\r\n'
+db_expect_file LOTTO6.KRV '"19970315","03-08-17-22-35-49"\r\n'
 [ ! -e "$work/TEMPNAME.KRV" ] || e2e_fail "the scratch file was left behind"
