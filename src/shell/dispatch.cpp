@@ -53,10 +53,10 @@ AfterCommand Files(Platform& p, SharedState& state, int item) {
       }
       break;
     case kViewNumbers:
-      // Hook: ViewDrawings(p, state) once the command is built.
+      ViewDrawings(p, state);
       return Redraw(p, state);
     case kDeleteNumbers:
-      // Hook: DeleteDrawing(p, state) once the command is built.
+      DeleteDrawing(p, state);
       return Redraw(p, state);
     case kBackup:
       BackupDataFiles(p, state);
