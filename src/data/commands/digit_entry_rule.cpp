@@ -1,5 +1,7 @@
 #include "data/commands/digit_entry_rule.h"
 
+#include <algorithm>
+
 #include "ui/mouse.h"
 #include "ui/window.h"
 
