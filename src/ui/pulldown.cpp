@@ -397,42 +397,33 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
       openedByPress_ *= 2;
       const int row = release.row;
       const int col = release.col;
-      if (openedByPress_ == 2) {
-        if (row == barRow_ && open_) {
+      if (row == barRow_ && open_) {
+        if (openedByPress_ == 2) {
+          // The release that ends the press which opened the menu: it stays
+          // open with item 1 highlighted.
           curItem_ = 1;
           ShowBarHotkeys(false);
           if (ItemCount(cur_) == 0) break;
           MoveItemHighlight();
-        } else if (OnItemRow(row, col)) {
-          if (Item(row - barRow_ - 1).enabled == 1) {
-            curItem_ = row - barRow_ - 1;
-            break;
-          }
-          openedByPress_ = 2;
-          ErrorChirp(p_, sound_);
-        } else if (open_) {
-          CloseMenu();
-          break;
-        }
-      } else {
-        if (row == barRow_ && open_) {
+        } else {
+          // A second click on the open title closes it without a chirp.
           HideMouse(p_, mouse_);
           CloseWindow(p_, stack_);
           ShowMouse(p_, mouse_);
           open_ = false;
           lastKeyEsc_ = true;
           break;
-        } else if (OnItemRow(row, col)) {
-          if (Item(row - barRow_ - 1).enabled == 1) {
-            curItem_ = row - barRow_ - 1;
-            break;
-          }
-          openedByPress_ = 2;
-          ErrorChirp(p_, sound_);
-        } else if (open_) {
-          CloseMenu();
+        }
+      } else if (OnItemRow(row, col)) {
+        if (Item(row - barRow_ - 1).enabled == 1) {
+          curItem_ = row - barRow_ - 1;
           break;
         }
+        openedByPress_ = 2;
+        ErrorChirp(p_, sound_);
+      } else if (open_) {
+        CloseMenu();
+        break;
       }
       WaitNoButton();
     }
