@@ -54,21 +54,8 @@ TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
   EXPECT_TRUE(HasTone(t, 699, 701));  // the bar's error chirp
 }
 
-// Records, at each flush, the time and whether a marker is still on screen.
-struct MarkerWatch : Display {
-  explicit MarkerWatch(Clock& c) : clock(c) {}
-  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
-    frames.push_back({clock.NowMs(), test::RowText(console, 20, 1, 6) == "MARKER"});
-  }
-  void Bell() override {}
-  Clock& clock;
-  std::vector<std::pair<double, bool>> frames;
-};
-
 TEST_F(MainLoopTest, OnlyALeftButtonAloneOnRowOneOpensTheBar) {
-  MarkerWatch watch(t.clock);
-  Platform p{t.clock, t.input, watch, t.speaker, t.printer, t.launcher};
-  PrintAt(p, "MARKER", 20, 1, 0x1F);
+  PrintAt(t.p, "MARKER", 20, 1, 0x1F);
   t.input.Click(button::kRight, 1, 5, 100);
   // Both buttons go down together and come up together: state 3 throughout.
   t.input.Press(button::kLeft, 1, 30, 100).Press(button::kRight, 1, 30, 0);
@@ -77,10 +64,12 @@ TEST_F(MainLoopTest, OnlyALeftButtonAloneOnRowOneOpensTheBar) {
   t.input.Click(button::kLeft, 1, 70, 1000);           // the date
   t.input.Key("\x1b", 300);
   ThenExit(t.input);
-  MainLoop(p, state);
+  MainLoop(t.p, state);
 
+  // Each screen shown, with the time, and whether the marker was still on it.
   bool sawClear = false;
-  for (const auto& [ms, marker] : watch.frames) {
+  for (const auto& [ms, screen] : t.display.frames) {
+    const bool marker = test::RowText(screen, 20, 1, 6) == "MARKER";
     // The click on the date comes at about 1390 ms.
     if (ms < 1350) {
       EXPECT_TRUE(marker) << "redrawn at " << ms;

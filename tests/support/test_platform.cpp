@@ -1,10 +1,43 @@
 #include "support/test_platform.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/cp437.h"
 
 namespace krv::test {
+
+void FrameDisplay::Flush(Console& console, const std::optional<PointerOverlay>&) {
+  ++flushes_;
+  // As on the terminal, a flush with no row changed since the last one shows
+  // nothing new; that keeps the long idle waits of a test cheap.
+  bool damaged = false;
+  for (int row = 1; row <= kScreenRows && !damaged; ++row) damaged = console.RowDamaged(row);
+  if (frames.empty() || (damaged && !SameScreen(frames.back().screen, console)))
+    frames.push_back({clock_.NowMs(), console});
+  console.ClearDamage();
+}
+
+const Console& FrameDisplay::Before(double ms) const {
+  if (frames.empty()) throw std::logic_error("no screen was shown");
+  const Console* last = &frames.front().screen;
+  for (const Frame& f : frames)
+    if (f.ms < ms) last = &f.screen;
+  return *last;
+}
+
+bool FrameDisplay::EverShown(const std::string& utf8) const {
+  for (const Frame& f : frames)
+    for (int row = 1; row <= kScreenRows; ++row)
+      if (RowText(f.screen, row).find(utf8) != std::string::npos) return true;
+  return false;
+}
+
+int TestPlatform::Chirps() const {
+  int n = 0;
+  for (double hz : speaker.ToneFrequencies()) n += hz == 700;
+  return n;
+}
 
 std::string RowText(const Console& console, int row, int col, int length) {
   std::string out;
@@ -28,6 +61,13 @@ std::string RowAttributes(const Console& console, int row, int col, int length) 
     out += hex;
   }
   return out;
+}
+
+bool SameScreen(const Console& a, const Console& b) {
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c)
+      if (!(a.Cell(r, c) == b.Cell(r, c))) return false;
+  return true;
 }
 
 std::string DumpScreen(const Console& console) {

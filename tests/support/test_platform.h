@@ -1,7 +1,9 @@
-// A platform of fakes for tests: fake clock, scripted input, no display,
-// recording speaker, capturing printer and a recording launcher.
+// A platform of fakes for tests: fake clock, scripted input, a display that
+// keeps the screens it was shown, recording speaker, capturing printer and a
+// recording launcher.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +35,44 @@ class RecordingLauncher : public Launcher {
   bool replaced = false;
 };
 
+// Keeps every distinct screen shown at a flush with the clock's time, so a
+// test can see what was on the screen in the middle of a call; counts the
+// flushes and the bells, and clears the console's damage as a real display.
+class FrameDisplay : public Display {
+ public:
+  struct Frame {
+    double ms;
+    Console screen;
+  };
+
+  explicit FrameDisplay(const Clock& clock) : clock_(clock) {}
+  void Flush(Console& console, const std::optional<PointerOverlay>& pointer) override;
+  void Bell() override { ++bells; }
+
+  // Every flush, whether or not the screen had changed.
+  int Flushes() const { return flushes_; }
+  // The screen as last shown before the time ms (the first one shown when
+  // none came before).
+  const Console& Before(double ms) const;
+  // Whether the text stood on one row of any screen shown.
+  bool EverShown(const std::string& utf8) const;
+
+  std::vector<Frame> frames;
+  int bells = 0;
+
+ private:
+  const Clock& clock_;
+  int flushes_ = 0;
+};
+
 struct TestPlatform {
   explicit TestPlatform(bool withMouse = true) : input(clock, withMouse) {}
+  // The refusal chirps sounded so far (the 700 Hz tones).
+  int Chirps() const;
+
   FakeClock clock;
   ScriptedInput input;
-  NullDisplay display;
+  FrameDisplay display{clock};
   RecordingSpeaker speaker{clock};
   CapturingPrinter printer;
   RecordingLauncher launcher;
@@ -50,6 +85,8 @@ std::string RowText(const Console& console, int row, int col = 1, int length = k
 std::vector<std::string> ScreenRows(const Console& console, int top = 1, int bottom = kScreenRows);
 // The attributes of a row part as two hex digits a cell, e.g. "1F1F30".
 std::string RowAttributes(const Console& console, int row, int col = 1, int length = kScreenCols);
+// Whether two screens hold the same characters in the same colours.
+bool SameScreen(const Console& a, const Console& b);
 // The whole screen with a row number before each row, for failure messages.
 std::string DumpScreen(const Console& console);
 // A CP437 text written as it looks (UTF-8 in the test source).

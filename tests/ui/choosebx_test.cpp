@@ -20,45 +20,10 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-// Keeps a copy of the console whenever it changed at a flush, with the time.
-class TimedDisplay : public Display {
- public:
-  explicit TimedDisplay(const Clock& clock) : clock_(clock) {}
-  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
-    if (frames.empty() || !Same(frames.back().second, console))
-      frames.emplace_back(clock_.NowMs(), console);
-    console.ClearDamage();
-  }
-  void Bell() override { ++bells; }
-  const Console& Before(double ms) const {
-    const Console* last = &frames.front().second;
-    for (const auto& f : frames)
-      if (f.first < ms) last = &f.second;
-    return *last;
-  }
-  std::vector<std::pair<double, Console>> frames;
-  int bells = 0;
-
- private:
-  static bool Same(const Console& a, const Console& b) {
-    for (int r = 1; r <= kScreenRows; ++r)
-      for (int c = 1; c <= kScreenCols; ++c)
-        if (!(a.Cell(r, c) == b.Cell(r, c))) return false;
-    return true;
-  }
-  const Clock& clock_;
-};
-
-struct Rig {
-  FakeClock clock;
-  ScriptedInput input{clock};
-  TimedDisplay display{clock};
-  RecordingSpeaker speaker{clock};
-  CapturingPrinter printer;
-  test::RecordingLauncher launcher;
-  Platform p{clock, input, display, speaker, printer, launcher};
-  // The mouse started as the main program starts it: pointer shown.
-  bool started = (StartMouse(p, 315, 90), true);
+// The platform of fakes with the mouse started as the main program starts
+// it: pointer shown.
+struct Rig : test::TestPlatform {
+  Rig() { StartMouse(p, 315, 90); }
 
   // The no-databases notice: top 2, left 4, "         < Okay >" with hotkey 12,
   // an empty second button with hotkey 3, colours 7, 10, 7, 15, shadow -4.
@@ -73,11 +38,6 @@ struct Rig {
     p.Flush();
     return ChoiceBox(p, 10, 20, "Really?", "", " < Yes > ", " < No > ", 4, 4, 0x1F, 0x1E, 0x70,
                      0x1C, -4, 1, 3);
-  }
-  int Chirps() const {
-    int n = 0;
-    for (double hz : speaker.ToneFrequencies()) n += hz == 700;
-    return n;
   }
 };
 

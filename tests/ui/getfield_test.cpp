@@ -37,7 +37,7 @@ Outcome Edit(test::TestPlatform& t, const Field& f) {
   out.exitKey = "unset";
   EditField(t.p, kRow, kCol, f.maxLength, f.type, f.fill, kEdit, kDone, f.insertFlag, 3, 6,
             f.mouseEnabled, f.sound, f.initial, out.text, out.exitKey);
-  for (double hz : t.speaker.ToneFrequencies()) out.chirps += hz == 700;
+  out.chirps = t.Chirps();
   return out;
 }
 

@@ -35,13 +35,6 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
-bool SameScreen(const Console& a, const Console& b) {
-  for (int r = 1; r <= kScreenRows; ++r)
-    for (int col = 1; col <= kScreenCols; ++col)
-      if (!(a.Cell(r, col) == b.Cell(r, col))) return false;
-  return true;
-}
-
 int RunMenu(test::TestPlatform& t, std::vector<std::string>& items, int startItem,
             const std::string& title = " CREATE NEW DATABASE ", int chosen = 0, int sound = 0) {
   PopUpMenu(t.p, title, kTop, kLeft, static_cast<int>(items.size()), kWidth, items, kNormal,
@@ -92,7 +85,7 @@ TEST(PopUpMenu, KeysAndClicksChooseAndTheScreenComesBack) {
     c.script(t.input);
     std::vector<std::string> items = Kinds();
     EXPECT_EQ(RunMenu(t, items, c.startItem), c.chosen) << c.name;
-    EXPECT_TRUE(SameScreen(before, t.p.console)) << c.name << "\n" << test::DumpScreen(t.p.console);
+    EXPECT_TRUE(test::SameScreen(before, t.p.console)) << c.name << "\n" << test::DumpScreen(t.p.console);
     EXPECT_EQ(items[0], "3 - DIGIT") << c.name;
     EXPECT_EQ(t.p.mouse.ShowCount(), 0) << c.name << ": the pointer is shown again";
   }
@@ -143,28 +136,19 @@ TEST(PopUpMenu, ItemsComeBackTrimmedAndCutToTheWindow) {
   EXPECT_EQ(items, (std::vector<std::string>{"a very", "short", ""}));
 }
 
-// Keeps every flushed screen, to see the flash.
-class FrameDisplay : public Display {
- public:
-  void Flush(Console& console, const std::optional<PointerOverlay>&) override { frames.push_back(console); }
-  void Bell() override {}
-  std::vector<Console> frames;
-};
-
 TEST(PopUpMenu, NegativeChosenFlashesTheChoiceThreeTimes) {
   test::TestPlatform t;
-  FrameDisplay display;
-  Platform p{t.clock, t.input, display, t.speaker, t.printer, t.launcher};
-  FillPattern(p.console);
+  FillPattern(t.p.console);
   std::vector<std::string> items = Kinds();
   t.input.Extended(scan::kDown, 50).Key("\r", 50);
   int chosen = -1;
-  PopUpMenu(p, "", kTop, kLeft, 7, kWidth, items, kNormal, kHighlight, kTitle, -4, 1, 0, chosen, 1);
+  PopUpMenu(t.p, "", kTop, kLeft, 7, kWidth, items, kNormal, kHighlight, kTitle, -4, 1, 0, chosen, 1);
   EXPECT_EQ(chosen, 2);
   // The colours item 2 showed in, one entry per change.
   std::string shown;
-  for (const Console& frame : display.frames) {
-    const char state = frame.Cell(13, 30).attr == kHighlight ? 'H' : frame.Cell(13, 30).attr == kNormal ? 'N' : '-';
+  for (const auto& frame : t.display.frames) {
+    const ColorAttribute a = frame.screen.Cell(13, 30).attr;
+    const char state = a == kHighlight ? 'H' : a == kNormal ? 'N' : '-';
     if (shown.empty() || shown.back() != state) shown += state;
   }
   EXPECT_EQ(shown, "-NHNHNHN-");

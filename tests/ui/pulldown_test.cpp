@@ -68,45 +68,10 @@ MenuTable MainTable() {
   return t;
 }
 
-// Keeps a copy of the console whenever it changed at a flush, with the time.
-class TimedDisplay : public Display {
- public:
-  explicit TimedDisplay(const Clock& clock) : clock_(clock) {}
-  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
-    if (frames.empty() || !Same(frames.back().second, console))
-      frames.emplace_back(clock_.NowMs(), console);
-    console.ClearDamage();
-  }
-  void Bell() override {}
-  // The screen as last shown before the time ms.
-  const Console& Before(double ms) const {
-    const Console* last = &frames.front().second;
-    for (const auto& f : frames)
-      if (f.first < ms) last = &f.second;
-    return *last;
-  }
-  std::vector<std::pair<double, Console>> frames;
-
- private:
-  static bool Same(const Console& a, const Console& b) {
-    for (int r = 1; r <= kScreenRows; ++r)
-      for (int c = 1; c <= kScreenCols; ++c)
-        if (!(a.Cell(r, c) == b.Cell(r, c))) return false;
-    return true;
-  }
-  const Clock& clock_;
-};
-
-struct Rig {
-  FakeClock clock;
-  ScriptedInput input{clock};
-  TimedDisplay display{clock};
-  RecordingSpeaker speaker{clock};
-  CapturingPrinter printer;
-  test::RecordingLauncher launcher;
-  Platform p{clock, input, display, speaker, printer, launcher};
-  // The mouse started as the main program starts it: pointer shown.
-  bool started = (StartMouse(p, 315, 90), true);
+// The platform of fakes with the mouse started as the main program starts
+// it: pointer shown.
+struct Rig : test::TestPlatform {
+  Rig() { StartMouse(p, 315, 90); }
   MenuTable table = MainTable();
   MenuColours colours;  // 48, 127, 14, 56
 
@@ -116,11 +81,6 @@ struct Rig {
   void Run(int sound = 3, int closeOnReturn = 1) {
     p.Flush();
     PullDownMenu(p, kBar, 1, 1, colours, table, 1, closeOnReturn, menu, 4, sound, item);
-  }
-  int Chirps() const {
-    int n = 0;
-    for (double hz : speaker.ToneFrequencies()) n += hz == 700;
-    return n;
   }
 };
 

@@ -49,11 +49,7 @@ struct List {
     for (int r = kTop + 3; r <= kTop + visible + 2; ++r) out += RowText(t.p.console, r, kBar, 1);
     return out;
   }
-  int Chirps() const {
-    int n = 0;
-    for (double hz : t.speaker.ToneFrequencies()) n += hz == 700;
-    return n;
-  }
+  int Chirps() const { return t.Chirps(); }
   test::TestPlatform t;
   std::vector<std::string> items;
   int visible;

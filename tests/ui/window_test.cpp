@@ -11,16 +11,6 @@ using test::Cp;
 using test::RowAttributes;
 using test::RowText;
 
-// Keeps a copy of the console at every flush, to see the explosion frames.
-class SnapshotDisplay : public Display {
- public:
-  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
-    frames.push_back(console);
-  }
-  void Bell() override {}
-  std::vector<Console> frames;
-};
-
 struct Rect {
   int top, left, bottom, right;
   friend bool operator==(const Rect&, const Rect&) = default;
@@ -38,24 +28,15 @@ Rect Bounds(const Console& c, ColorAttribute attr) {
   return r;
 }
 
-struct Snapshotting {
-  FakeClock clock;
-  ScriptedInput input{clock};
-  SnapshotDisplay display;
-  RecordingSpeaker speaker{clock};
-  CapturingPrinter printer;
-  test::RecordingLauncher launcher;
-  Platform p{clock, input, display, speaker, printer, launcher};
-
-  std::vector<Rect> GrowingFrames(ColorAttribute attr) {
-    std::vector<Rect> out;
-    for (const Console& frame : display.frames) {
-      const Rect r = Bounds(frame, attr);
-      if (out.empty() || !(out.back() == r)) out.push_back(r);
-    }
-    return out;
+// The bounding boxes of attribute attr in the frames shown, each change once.
+std::vector<Rect> GrowingFrames(const test::FrameDisplay& display, ColorAttribute attr) {
+  std::vector<Rect> out;
+  for (const auto& frame : display.frames) {
+    const Rect r = Bounds(frame.screen, attr);
+    if (out.empty() || !(out.back() == r)) out.push_back(r);
   }
-};
+  return out;
+}
 
 TEST(DrawWindow, ExplosionGrowsFromTheCentreInStepsOfATenth) {
   struct Case {
@@ -75,15 +56,15 @@ TEST(DrawWindow, ExplosionGrowsFromTheCentreInStepsOfATenth) {
         {1, 1, 25, 80}}},
   };
   for (const Case& c : cases) {
-    Snapshotting s;
+    test::TestPlatform s;
     DrawWindow(s.p, "", 1, c.window.top, c.window.left, c.window.bottom, c.window.right, 0x1F, 0,
                -1, kSoundOff);
-    EXPECT_EQ(s.GrowingFrames(0x1F), c.frames) << c.window.top << "," << c.window.right;
+    EXPECT_EQ(GrowingFrames(s.display, 0x1F), c.frames) << c.window.top << "," << c.window.right;
   }
 }
 
 TEST(DrawWindow, FrameDelaysAndSoundsFollowTheSoundMode) {
-  Snapshotting s;
+  test::TestPlatform s;
   DrawWindow(s.p, "", 1, 10, 20, 14, 28, 0x1F, 1, -4, kSoundSqueak);
   // Opening sweep before the first frame: 10 tones from 659 Hz.
   ASSERT_EQ(s.speaker.ToneFrequencies().size(), 10u);
@@ -92,12 +73,12 @@ TEST(DrawWindow, FrameDelaysAndSoundsFollowTheSoundMode) {
   // Three frames of about 8.9 ms each plus the sweep of about 42.5 ms.
   EXPECT_NEAR(s.clock.NowMs(), 3 * 8.9 + 42.5, 1.0);
 
-  Snapshotting tick;
+  test::TestPlatform tick;
   DrawWindow(tick.p, "", 1, 10, 20, 14, 28, 0x1F, 1, 4, kSoundTick);
   ASSERT_EQ(tick.speaker.ToneFrequencies().size(), 1u);
   EXPECT_NEAR(tick.speaker.ToneFrequencies()[0], 1355.9, 0.1);
 
-  Snapshotting beep;
+  test::TestPlatform beep;
   DrawWindow(beep.p, "", 1, 10, 20, 14, 28, 0x1F, 1, -4, kSoundBeep);
   EXPECT_EQ(beep.speaker.BellCount(), 1);
   EXPECT_TRUE(beep.speaker.ToneFrequencies().empty());

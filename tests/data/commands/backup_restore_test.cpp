@@ -58,7 +58,7 @@ TEST_F(BackupRestoreTest, BackupCopiesEveryDataFileAndNothingElse) {
     SCOPED_TRACE(suffix);
     fs::remove_all(outside);
     fs::create_directory(outside);
-    display.screens.clear();
+    display.frames.clear();
     RunBackup(outside + suffix);
     EXPECT_EQ(Names(outside),
               (std::vector<std::string>{"LOTNAMES.KRV", "LOTTO6.KRV", "PICK3.KRV"}));
@@ -117,11 +117,11 @@ TEST_F(BackupRestoreTest, UnusableLocationsGiveOneLineAndCopyNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    display.screens.clear();
+    display.frames.clear();
     RunBackup(c.typed);
     EXPECT_TRUE(display.EverShown(c.line));
     EXPECT_FALSE(display.EverShown("files copied"));
-    display.screens.clear();
+    display.frames.clear();
     RunRestore(c.typed);
     EXPECT_TRUE(display.EverShown(c.line));
   }

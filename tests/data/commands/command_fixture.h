@@ -16,29 +16,13 @@
 
 namespace krv::testing {
 
-// Keeps the screens shown at flushes, so a test can see what a command
-// showed before it redrew the main screen.
-class ScreenHistory : public Display {
- public:
-  void Flush(Console& console, const std::optional<PointerOverlay>&) override {
-    console.ClearDamage();
-    std::string screen = test::DumpScreen(console);
-    if (screens.empty() || screens.back() != screen) screens.push_back(std::move(screen));
-  }
-  void Bell() override {}
-  bool EverShown(const std::string& utf8) const {
-    for (const std::string& screen : screens)
-      if (screen.find(utf8) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> screens;
-};
-
 class CommandTest : public DataFolderTest {
  protected:
   FakeClock clock;
   ScriptedInput input{clock};
-  ScreenHistory display;
+  // Keeps the screens shown at flushes, so a test can see what a command
+  // showed before it redrew the main screen.
+  test::FrameDisplay display{clock};
   RecordingSpeaker speaker{clock};
   CapturingPrinter printer;
   test::RecordingLauncher launcher;

@@ -124,7 +124,7 @@ TEST_F(SelectDeleteTest, AnEmptyCatalogueShowsTheNoDatabasesBox) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     speaker.Clear();
-    display.screens.clear();
+    display.frames.clear();
     Key("\r");
     if (run == 0) SelectDatabase(p, state);
     if (run == 1) DeleteDatabase(p, state);

@@ -83,14 +83,16 @@ TEST_F(ViewDeleteDrawingsTest, NothingToListGoesBackToTheMainScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    display.screens.clear();
+    display.frames.clear();
     std::filesystem::remove("PICK3.KRV");
     if (!c.file.empty()) WriteFile("PICK3.KRV", c.file);
     Select(c.name, c.type);
     if (c.notice != nullptr) Key("\r");
     DeleteDrawing(p, state);
     EXPECT_FALSE(display.EverShown(".KRV ("));
-    if (c.notice != nullptr) EXPECT_TRUE(display.EverShown(c.notice));
+    if (c.notice != nullptr) {
+      EXPECT_TRUE(display.EverShown(c.notice));
+    }
     EXPECT_EQ(FileBytes("PICK3.KRV"), c.file);
     EXPECT_TRUE(input.Done());
     EXPECT_NE(Row(12).find("QUORVANE Gold"), std::string::npos) << Screen();
