@@ -30,11 +30,6 @@ class ShellTest : public testing::DataFolderTest {
   SharedState state;
 };
 
-// "1F" repeated for count cells.
-inline std::string Repeat(const std::string& attr, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += attr;
-  return out;
-}
+using test::Repeat;
 
 }  // namespace krv

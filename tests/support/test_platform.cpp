@@ -80,6 +80,12 @@ std::string DumpScreen(const Console& console) {
   return out;
 }
 
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 std::string Cp(const std::string& utf8) { return Utf8ToCp437(utf8); }
 
 }  // namespace krv::test

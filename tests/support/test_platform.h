@@ -89,6 +89,9 @@ std::string RowAttributes(const Console& console, int row, int col = 1, int leng
 bool SameScreen(const Console& a, const Console& b);
 // The whole screen with a row number before each row, for failure messages.
 std::string DumpScreen(const Console& console);
+// s written n times, e.g. a frame's edge ("═", 26) or a run of attributes
+// ("1F", 80).
+std::string Repeat(const std::string& s, int n);
 // A CP437 text written as it looks (UTF-8 in the test source).
 std::string Cp(const std::string& utf8);
 

@@ -11,14 +11,9 @@
 namespace krv {
 namespace {
 
+using test::Repeat;
 using test::RowAttributes;
 using test::RowText;
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 // The platform of fakes with the mouse started as the main program starts
 // it: pointer shown.

@@ -10,6 +10,7 @@
 namespace krv {
 namespace {
 
+using test::Repeat;
 using test::RowAttributes;
 using test::RowText;
 
@@ -27,12 +28,6 @@ void FillPattern(Console& c) {
     for (int col = 1; col <= kScreenCols; ++col)
       c.Put(r, col, static_cast<std::uint8_t>('A' + (r * 3 + col) % 26),
             static_cast<ColorAttribute>((r * 5 + col) % 112));
-}
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
 }
 
 int RunMenu(test::TestPlatform& t, std::vector<std::string>& items, int startItem,

@@ -12,14 +12,9 @@ namespace krv {
 namespace {
 
 using test::Cp;
+using test::Repeat;
 using test::RowAttributes;
 using test::RowText;
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 const std::string kBar = "     Files     Analyze     Reports     Options     Exit           ";
 
