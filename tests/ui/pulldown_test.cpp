@@ -90,9 +90,10 @@ struct Case {
   int expectedChirps;  // -1: not checked
 };
 
-void RunCases(const std::vector<Case>& cases) {
+void RunCases(const std::vector<Case>& cases, const MenuTable& table = MainTable()) {
   for (const Case& c : cases) {
     Rig r;
+    r.table = table;
     c.script(r.input);
     r.Run();
     EXPECT_EQ(r.menu, c.expectedMenu) << c.name;
@@ -317,52 +318,41 @@ TEST(PullDownMenu, MovingOntoASeparatorHighlightsNothing) {
   EXPECT_EQ(RowText(c, 6, 5, 3), "├──");
 }
 
+// The main table with Create A Lottery Database disabled.
+MenuTable TableWithCreateDisabled() {
+  MenuTable t = MainTable();
+  t.menus[0].items[1].enabled = 0;
+  return t;
+}
+
 TEST(PullDownMenu, DisabledItems) {
-  struct Local {
-    static MenuTable Table() {
-      MenuTable t = MainTable();
-      t.menus[0].items[1].enabled = 0;  // Create A Lottery Database
-      return t;
-    }
-  };
-  {
-    // Enter on a disabled item chirps; the menu stays.
-    Rig r;
-    r.table = Local::Table();
-    r.input.Key("f", 100).Extended(scan::kDown, 100).Key(kEnter, 100).Extended(scan::kDown, 100)
-        .Key(kEnter, 100);
-    r.Run();
-    EXPECT_EQ(r.item, 3);
-    EXPECT_EQ(r.Chirps(), 1);
-  }
-  {
-    // Its hotkey is ignored: C matches nothing, chirp; then Esc, chirp.
-    Rig r;
-    r.table = Local::Table();
-    r.input.Key("f", 100).Key("c", 100).Key(kEsc, 100);
-    r.Run();
-    EXPECT_EQ(r.item, 0);
-    EXPECT_EQ(r.Chirps(), 2);
-  }
-  {
-    // A release on it chirps and keeps the menu open; then a release on an
-    // enabled item chooses that one.
-    Rig r;
-    r.table = Local::Table();
-    r.input.Press(L, 1, 6).Move(4, 10, 60).Release(L, 4, 10, 60).Click(L, 5, 10, 200);
-    r.Run();
-    EXPECT_EQ(r.item, 3);
-    EXPECT_EQ(r.Chirps(), 1);
-  }
-  {
-    // Drawn in the disabled colour, its hotkey not coloured.
-    Rig r;
-    r.table = Local::Table();
-    r.input.Key("f", 100).Key(kEsc, 100);
-    r.Run();
-    const Console& c = r.display.Before(200);
-    EXPECT_EQ(RowAttributes(c, 4, 6, 3), "383838");
-  }
+  RunCases(
+      {
+          {"Enter on a disabled item chirps; the menu stays",
+           [](ScriptedInput& s) {
+             s.Key("f", 100).Extended(scan::kDown, 100).Key(kEnter, 100).Extended(scan::kDown, 100)
+                 .Key(kEnter, 100);
+           },
+           1, 3, 1},
+          {"its hotkey is ignored: C matches nothing, chirp; then Esc, chirp",
+           [](ScriptedInput& s) { s.Key("f", 100).Key("c", 100).Key(kEsc, 100); }, 1, 0, 2},
+          {"a release on it chirps and keeps the menu open; then a release on an enabled item "
+           "chooses that one",
+           [](ScriptedInput& s) {
+             s.Press(L, 1, 6).Move(4, 10, 60).Release(L, 4, 10, 60).Click(L, 5, 10, 200);
+           },
+           1, 3, 1},
+      },
+      TableWithCreateDisabled());
+}
+
+TEST(PullDownMenu, DisabledItemIsDrawnInTheDisabledColourWithoutItsHotkey) {
+  Rig r;
+  r.table = TableWithCreateDisabled();
+  r.input.Key("f", 100).Key(kEsc, 100);
+  r.Run();
+  const Console& c = r.display.Before(200);
+  EXPECT_EQ(RowAttributes(c, 4, 6, 3), "383838");
 }
 
 TEST(PullDownMenu, ToggleMarkChangesOnlyWhenChosen) {
