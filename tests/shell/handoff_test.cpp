@@ -101,38 +101,42 @@ std::string Hex(const std::string& s) {
 
 TEST_F(HandOffTest, DamagedRecordsAreRefusedWhole) {
   const std::string good = EncodeHandOff(FullState(), SomeScreen());
-  const std::string bad[] = {
+  std::vector<std::string> bad = {
       "",
       good.substr(0, good.size() - 1),                 // cut short
       good.substr(0, good.find("screen=")),            // a field missing
       good + "gameType=6\n",                           // a field twice
       "QUORVANE-HANDOFF 2" + good.substr(good.find('\n')),
-      WithField(good, "selectedName", Hex("NINECHARS")),
-      WithField(good, "selectedName", Hex("A\nB")),
-      WithField(good, "selectedName", "4"),            // odd hex
-      WithField(good, "selectedName", "zz"),
-      WithField(good, "gameType", "2"),
-      WithField(good, "gameType", "9"),
-      WithField(good, "gameType", "6x"),
-      WithField(good, "gameType", ""),
-      WithField(good, "soundMode", "4"),
-      WithField(good, "soundMode", "-1"),
-      WithField(good, "sortFlag", Hex("YN")),
-      WithField(good, "sortFlag", "00"),
-      WithField(good, "totalEntries", "-1"),
-      WithField(good, "totalEntries", "99999999999"),
-      WithField(good, "keepMenuRow", "40000"),
-      WithField(good, "entriesAdded", "-3"),
-      WithField(good, "lastYear", Hex("19970")),
-      WithField(good, "lastMonth", Hex("\t1")),
-      WithField(good, "returningFromCompanion", "2"),
-      WithField(good, "startedByMain", "-1"),
-      WithField(good, "cursorRow", "26"),
-      WithField(good, "cursorCol", "0"),
-      WithField(good, "foreground", "32"),
-      WithField(good, "background", "8"),
-      WithField(good, "screen", "00"),
   };
+  // One field with a value out of its range or not of its form.
+  const std::pair<const char*, std::string> badValues[] = {
+      {"selectedName", Hex("NINECHARS")},
+      {"selectedName", Hex("A\nB")},
+      {"selectedName", "4"},  // odd hex
+      {"selectedName", "zz"},
+      {"gameType", "2"},
+      {"gameType", "9"},
+      {"gameType", "6x"},
+      {"gameType", ""},
+      {"soundMode", "4"},
+      {"soundMode", "-1"},
+      {"sortFlag", Hex("YN")},
+      {"sortFlag", "00"},
+      {"totalEntries", "-1"},
+      {"totalEntries", "99999999999"},
+      {"keepMenuRow", "40000"},
+      {"entriesAdded", "-3"},
+      {"lastYear", Hex("19970")},
+      {"lastMonth", Hex("\t1")},
+      {"returningFromCompanion", "2"},
+      {"startedByMain", "-1"},
+      {"cursorRow", "26"},
+      {"cursorCol", "0"},
+      {"foreground", "32"},
+      {"background", "8"},
+      {"screen", "00"},
+  };
+  for (const auto& [key, value] : badValues) bad.push_back(WithField(good, key, value));
   for (const std::string& text : bad) {
     SharedState s;
     s.selectedName = "KEEP";
