@@ -163,7 +163,7 @@ struct LottoCase {
   const char* name;
   int type;
   const char* sortFlag;
-  std::vector<std::string> keys;  // after the date; each an ordinary key or Backspace
+  const char* keys;  // after the date, one key a character; \b is Backspace
   const char* numbers;
   int bells;
 };
@@ -171,31 +171,25 @@ struct LottoCase {
 TEST_F(LottoEntryTest, NumbersAsStored) {
   const LottoCase cases[] = {
       {"strict: a repeated 03 rings and its second digit is asked again", 6, "Y",
-       {"4", "9", "0", "3", "1", "7", "0", "3", "8", "2", "2", "3", "5"},
-       "03-08-17-22-35-49", 1},
+       "4903170382235", "03-08-17-22-35-49", 1},
       {"sort off: as typed, the duplicate kept", 6, "N",
-       {"4", "9", "0", "3", "1", "7", "0", "3", "2", "2", "0", "8"}, "49-03-17-03-22-08", 0},
+       "490317032208", "49-03-17-03-22-08", 0},
       {"a SORT.DAT without a letter counts as on", 5, "",
-       {"0", "0", "1", "1", "5", "0", "4", "0", "3", "0", "2"}, "01-02-03-04-15", 1},
+       "00115040302", "01-02-03-04-15", 1},
       {"bonus ball 00 is asked again without the bell", 8, "Y",
-       {"1", "0", "2", "0", "3", "0", "4", "0", "5", "0", "0", "0", "7"},
-       "10-20-30-40-50 (B-07)", 0},
+       "1020304050007", "10-20-30-40-50 (B-07)", 0},
       {"bonus ball may equal a main number", 8, "Y",
-       {"5", "0", "4", "0", "3", "0", "2", "0", "1", "0", "2", "0"}, "10-20-30-40-50 (B-20)", 0},
+       "504030201020", "10-20-30-40-50 (B-20)", 0},
       {"7 numbers: 00 rings", 7, "Y",
-       {"0", "0", "7", "1", "1", "1", "2", "1", "3", "1", "4", "1", "5", "1", "6"},
-       "07-11-12-13-14-15-16", 1},
+       "007111213141516", "07-11-12-13-14-15-16", 1},
       {"Backspace at the confirmation returns to number 7's second digit", 7, "Y",
-       {"0", "1", "0", "2", "0", "3", "0", "4", "0", "5", "0", "6", "0", "7", "\b", "9"},
-       "01-02-03-04-05-06-09", 0},
+       "01020304050607\b9", "01-02-03-04-05-06-09", 0},
       {"Backspace from a number's first digit goes to the previous second digit", 5, "N",
-       {"0", "1", "\b", "\b", "0", "9", "0", "2", "0", "3", "0", "4", "0", "5"}, "09-02-03-04-05",
-       0},
+       "01\b\b0902030405", "09-02-03-04-05", 0},
       {"Backspace from the bonus ball goes back to number 5", 8, "Y",
-       {"0", "1", "0", "2", "0", "3", "0", "4", "0", "5", "\b", "6", "9", "9"},
-       "01-02-03-04-06 (B-99)", 0},
+       "0102030405\b699", "01-02-03-04-06 (B-99)", 0},
       {"Backspace at number 1's first digit is ignored", 5, "Y",
-       {"\b", "0", "1", "0", "2", "0", "3", "0", "4", "0", "5"}, "01-02-03-04-05", 0},
+       "\b0102030405", "01-02-03-04-05", 0},
   };
   for (const LottoCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,7 +199,7 @@ TEST_F(LottoEntryTest, NumbersAsStored) {
     Select("LOTTO", c.type, "49");
     Keys("031597");
     Key("x");
-    for (const std::string& key : c.keys) Key(key);
+    Keys(c.keys);
     Key("x");
     Key(kEsc);
     EnterLottoDrawings(p, state);
