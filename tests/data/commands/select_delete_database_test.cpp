@@ -24,8 +24,11 @@ class SelectDeleteTest : public CommandTest {
     Key("\r");
     input.Pause(1000);
   }
-  const std::string kCatalog = CatalogLine("ALPHA", "9", 3) + CatalogLine("BRAVO", "49", 6) +
-                               CatalogLine("CHARLIE", "39", 8);
+  // The three databases of every test, a catalog line each.
+  const std::string kAlpha = CatalogLine("ALPHA", "9", 3);
+  const std::string kBravo = CatalogLine("BRAVO", "49", 6);
+  const std::string kCharlie = CatalogLine("CHARLIE", "39", 8);
+  const std::string kCatalog = kAlpha + kBravo + kCharlie;
 };
 
 TEST_F(SelectDeleteTest, SelectShowsTheNumberedListAndTakesTheEntry) {
@@ -58,7 +61,7 @@ TEST_F(SelectDeleteTest, DeletingTheSelectedDatabaseClearsTheSelection) {
   state.soundMode = 1;
   Choose(2);
   DeleteDatabase(p, state);
-  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), CatalogLine("ALPHA", "9", 3) + CatalogLine("CHARLIE", "39", 8));
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kAlpha + kCharlie);
   EXPECT_FALSE(Exists("BRAVO.KRV"));
   EXPECT_EQ(state.selectedName, "");
   EXPECT_EQ(state.gameType, 0);
@@ -79,7 +82,7 @@ TEST_F(SelectDeleteTest, DeletingAnotherDatabaseKeepsTheSelection) {
   EXPECT_EQ(state, before);
   EXPECT_FALSE(Exists("ALPHA.KRV"));
   EXPECT_TRUE(Exists("BRAVO.KRV"));
-  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), CatalogLine("BRAVO", "49", 6) + CatalogLine("CHARLIE", "39", 8));
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kBravo + kCharlie);
   EXPECT_TRUE(speaker.ToneFrequencies().empty());  // sound off: no warning tones
 }
 
@@ -87,13 +90,13 @@ TEST_F(SelectDeleteTest, AMissingDrawingFileCanStillBeDeleted) {
   std::filesystem::remove("ALPHA.KRV");
   Choose(1);
   DeleteDatabase(p, state);
-  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), CatalogLine("BRAVO", "49", 6) + CatalogLine("CHARLIE", "39", 8));
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kBravo + kCharlie);
   EXPECT_FALSE(Exists("ALPHA.KRV"));
 }
 
 TEST_F(SelectDeleteTest, ANameThatIsNoPlainFileNameIsListedButNeverUsedAsAFile) {
   WriteFile("../OUT.KRV", "kept");
-  WriteFile("LOTNAMES.KRV", CatalogLine("../OUT", "9", 3) + CatalogLine("ALPHA", "9", 3));
+  WriteFile("LOTNAMES.KRV", CatalogLine("../OUT", "9", 3) + kAlpha);
   Choose(1);
   SelectDatabase(p, state);
   EXPECT_TRUE(display.EverShown("1.)  ../OUT"));
@@ -103,7 +106,7 @@ TEST_F(SelectDeleteTest, ANameThatIsNoPlainFileNameIsListedButNeverUsedAsAFile) 
   Choose(1);
   DeleteDatabase(p, state);
   EXPECT_EQ(FileBytes("../OUT.KRV"), "kept");
-  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), CatalogLine("ALPHA", "9", 3));
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kAlpha);
 }
 
 TEST_F(SelectDeleteTest, AHandWrittenLongNameNeverReachesAnotherDatabase) {
