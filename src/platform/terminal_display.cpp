@@ -99,8 +99,12 @@ void TerminalDisplay::Flush(Console& console, const std::optional<PointerOverlay
     cursorMode_ = -1;
   }
   if (!CheckSize()) {
-    if (!tooSmall_) {
+    // Drawn again after every change of size: the terminal may have wrapped
+    // or cleared the message that was there.
+    if (!tooSmall_ || LINES != messageRows_ || COLS != messageCols_) {
       tooSmall_ = true;
+      messageRows_ = LINES;
+      messageCols_ = COLS;
       erase();
       curs_set(0);
       cursorMode_ = 0;

@@ -40,6 +40,8 @@ class TerminalDisplay : public Display {
   bool colour_ = false;
   bool sixteen_ = false;  // colours 8-15 exist and there are pairs for all 128 combinations
   bool tooSmall_ = false;
+  int messageRows_ = 0;  // the size the request to enlarge was drawn for
+  int messageCols_ = 0;
   int cursorRow_ = -1;
   int cursorCol_ = -1;
   int cursorMode_ = -1;

@@ -1,0 +1,82 @@
+// The terminal display on a real pseudo-terminal, run in a child process.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/terminal_display.h"
+#include "platform/terminal_session.h"
+
+namespace krv {
+namespace {
+
+// What the terminal received from the child, until `text` appeared or the
+// child ended; empty when nothing came for a long while.
+std::string ReadUntil(int master, const std::string& text) {
+  std::string got;
+  while (got.find(text) == std::string::npos) {
+    pollfd fd{master, POLLIN, 0};
+    if (poll(&fd, 1, 10000) <= 0) break;
+    char buffer[4096];
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    got.append(buffer, static_cast<size_t>(n));
+  }
+  return got;
+}
+
+// The child: the display flushes once, then once more for every byte that
+// the parent sends after changing the terminal's size; "end" after the last.
+[[noreturn]] void RunDisplay(int flushes) {
+  setenv("TERM", "xterm", 1);
+  {
+    TerminalSession session;
+    TerminalDisplay display(session);
+    Console console;
+    display.Flush(console, std::nullopt);
+    for (int i = 1; i < flushes; ++i) {
+      char byte;
+      ssize_t n;
+      do {
+        n = read(STDIN_FILENO, &byte, 1);  // the change of size may interrupt it
+      } while (n < 0 && errno == EINTR);
+      if (n != 1) break;
+      display.Flush(console, std::nullopt);
+    }
+  }
+  (void)!write(STDOUT_FILENO, "<end>", 5);
+  _exit(0);
+}
+
+TEST(TerminalDisplay, TheRequestToEnlargeIsShownAgainAfterEveryChangeOfSize) {
+  const winsize sizes[] = {{20, 60, 0, 0}, {10, 40, 0, 0}, {22, 70, 0, 0}};
+  int master = -1;
+  winsize first = sizes[0];
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &first);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) RunDisplay(3);
+
+  EXPECT_NE(ReadUntil(master, "Please").find("Please"), std::string::npos);
+  for (int i = 1; i < 3; ++i) {
+    ioctl(master, TIOCSWINSZ, &sizes[i]);
+    (void)!write(master, "x", 1);
+    const std::string marker = i == 2 ? "<end>" : "Please";
+    EXPECT_NE(ReadUntil(master, marker).find("Please"), std::string::npos)
+        << "at " << sizes[i].ws_col << "x" << sizes[i].ws_row;
+  }
+  ReadUntil(master, "<end>");
+  close(master);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+}  // namespace krv
