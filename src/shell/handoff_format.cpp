@@ -64,6 +64,10 @@ std::optional<int> GameTypeValue(std::string_view text) {
 
 constexpr int kMax16 = std::numeric_limits<short>::max();
 
+// The highest number is the catalogue's text as typed: the create screen
+// takes up to 12 characters and a hand-written catalogue line may hold more.
+constexpr size_t kLongestHighestNumber = 255;
+
 }  // namespace
 
 std::string EncodeHandOff(const SharedState& s, const Console& screen) {
@@ -127,7 +131,7 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
 
   const auto name = Text(field("selectedName"), 8);
   const auto gameType = GameTypeValue(field("gameType"));
-  const auto highest = Text(field("highestNumber"), 8);
+  const auto highest = Text(field("highestNumber"), kLongestHighestNumber);
   const auto sound = Number(field("soundMode"), 0, 3);
   // Whatever SORT.DAT held: one byte of any value, or nothing.
   const auto sortFlag = Unhex(field("sortFlag"));

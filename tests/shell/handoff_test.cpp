@@ -80,6 +80,19 @@ TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
   }
 }
 
+TEST_F(HandOffTest, HighestNumberTravelsAsTheCatalogueHoldsIt) {
+  // The create screen takes 12 characters; a hand-written catalogue line more.
+  for (const std::string& highest :
+       std::vector<std::string>{"", "9", " 49", "49 (the max)", std::string(255, '7')}) {
+    SharedState s = FullState();
+    s.highestNumber = highest;
+    SharedState got;
+    Console c;
+    ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c)) << highest;
+    EXPECT_EQ(got, s);
+  }
+}
+
 // Replaces the value of one field in an encoded record.
 std::string WithField(std::string text, const std::string& key, const std::string& value) {
   const size_t at = text.find("\n" + key + "=");
@@ -114,6 +127,7 @@ TEST_F(HandOffTest, DamagedRecordsAreRefusedWhole) {
       {"selectedName", Hex("A\nB")},
       {"selectedName", "4"},  // odd hex
       {"selectedName", "zz"},
+      {"highestNumber", Hex(std::string(256, '7'))},
       {"gameType", "2"},
       {"gameType", "9"},
       {"gameType", "6x"},
