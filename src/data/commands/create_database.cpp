@@ -9,6 +9,7 @@
 #include "data/files.h"
 #include "data/game_type.h"
 #include "data/line_form.h"
+#include "data/typed_number.h"
 #include "shell/main_screen.h"
 #include "ui/getfield.h"
 #include "ui/line_input.h"
@@ -112,7 +113,7 @@ std::string AskHighestNumber(Platform& p) {
     PrintText(p, 10, 62, 14, 3, std::string(12, ' '));
     PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
     const std::string text = ReadLine(p, 10, 62, 12);
-    const int value = FieldInteger(text);
+    const int value = TypedNumberValue(text);
     if (value >= 15 && value <= 99 && IsWritableText(text)) return text;
   }
 }

@@ -73,6 +73,13 @@ TEST_F(CreateDatabaseTest, HighestNumberAskedUntilItIsFifteenToNinetyNineAndStor
   EXPECT_TRUE(display.EverShown(" WHAT IS THE HIGHEST NUMBER DRAWN: "));
 }
 
+TEST_F(CreateDatabaseTest, BlanksInsideTheHighestNumberAreIgnoredForItsValue) {
+  // "1 4" counts 14 and is refused; "4 9" counts 49 and is kept as typed.
+  Create(4, "lotto6", "1 4\r4 9\r");
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), CatalogLine("LOTTO6", "4 9", 6));
+  EXPECT_TRUE(input.Done());
+}
+
 TEST_F(CreateDatabaseTest, BonusBallGameStoresTypeEight) {
   Create(6, "powrball", "45\r");
   EXPECT_EQ(FileBytes("LOTNAMES.KRV"), CatalogLine("POWRBALL", "45", 8));
