@@ -64,9 +64,11 @@ std::optional<int> GameTypeValue(std::string_view text) {
 
 constexpr int kMax16 = std::numeric_limits<short>::max();
 
-// The highest number is the catalogue's text as typed: the create screen
-// takes up to 12 characters and a hand-written catalogue line may hold more.
-constexpr size_t kLongestHighestNumber = 255;
+// The selected name and the highest number are the catalogue's texts as
+// they stand: the program writes names of at most 8 characters and highest
+// numbers of at most 12, but a hand-written catalogue line may hold more,
+// and such a selection must still reach a companion and come back.
+constexpr size_t kLongestCatalogueText = 255;
 
 }  // namespace
 
@@ -129,9 +131,9 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
     return it == fields.end() ? std::string_view("\x01") : std::string_view(it->second);
   };
 
-  const auto name = Text(field("selectedName"), 8);
+  const auto name = Text(field("selectedName"), kLongestCatalogueText);
   const auto gameType = GameTypeValue(field("gameType"));
-  const auto highest = Text(field("highestNumber"), kLongestHighestNumber);
+  const auto highest = Text(field("highestNumber"), kLongestCatalogueText);
   const auto sound = Number(field("soundMode"), 0, 3);
   // Whatever SORT.DAT held: one byte of any value, or nothing.
   const auto sortFlag = Unhex(field("sortFlag"));

@@ -80,16 +80,19 @@ TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
   }
 }
 
-TEST_F(HandOffTest, HighestNumberTravelsAsTheCatalogueHoldsIt) {
-  // The create screen takes 12 characters; a hand-written catalogue line more.
-  for (const std::string& highest :
-       std::vector<std::string>{"", "9", " 49", "49 (the max)", std::string(255, '7')}) {
-    SharedState s = FullState();
-    s.highestNumber = highest;
-    SharedState got;
-    Console c;
-    ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c)) << highest;
-    EXPECT_EQ(got, s);
+TEST_F(HandOffTest, CatalogueTextsTravelAsTheCatalogueHoldsThem) {
+  // The program writes names of up to 8 characters and highest numbers of
+  // up to 12; a hand-written catalogue line may hold longer ones.
+  for (const std::string& text :
+       std::vector<std::string>{"", "9", " 49", "49 (the max)", "LOTTERY66", std::string(255, '7')}) {
+    for (const bool asName : {false, true}) {
+      SharedState s = FullState();
+      (asName ? s.selectedName : s.highestNumber) = text;
+      SharedState got;
+      Console c;
+      ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c)) << text;
+      EXPECT_EQ(got, s);
+    }
   }
 }
 
@@ -123,7 +126,7 @@ TEST_F(HandOffTest, DamagedRecordsAreRefusedWhole) {
   };
   // One field with a value out of its range or not of its form.
   const std::pair<const char*, std::string> badValues[] = {
-      {"selectedName", Hex("NINECHARS")},
+      {"selectedName", Hex(std::string(256, 'N'))},
       {"selectedName", Hex("A\nB")},
       {"selectedName", "4"},  // odd hex
       {"selectedName", "zz"},
