@@ -1,5 +1,7 @@
 #include "data/line_form.h"
 
+#include "data/typed_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -103,20 +105,6 @@ bool LineReader::Next(std::span<std::string_view> fields) {
   return false;
 }
 
-int FieldInteger(std::string_view field) {
-  size_t pos = SkipBlanks(field, 0);
-  bool negative = false;
-  if (pos < field.size() && (field[pos] == '-' || field[pos] == '+')) {
-    negative = field[pos] == '-';
-    ++pos;
-  }
-  const int limit = negative ? 32768 : 32767;
-  int value = 0;
-  for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos) {
-    value = value * 10 + (field[pos] - '0');
-    if (value > limit) value = limit;
-  }
-  return negative ? -value : value;
-}
+int FieldInteger(std::string_view field) { return LeadingInteger(field, false); }
 
 }  // namespace krv

@@ -2,7 +2,7 @@
 
 namespace krv {
 
-int TypedNumberValue(std::string_view text) {
+int LeadingInteger(std::string_view text, bool blanksBetweenDigits) {
   size_t pos = 0;
   const auto skipBlanks = [&] {
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
@@ -13,12 +13,14 @@ int TypedNumberValue(std::string_view text) {
     negative = text[pos] == '-';
     ++pos;
   }
+  if (blanksBetweenDigits) skipBlanks();
   // Held to the 16-bit range like every count of the programs.
   const int limit = negative ? 32768 : 32767;
   int value = 0;
-  for (skipBlanks(); pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; skipBlanks()) {
+  while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
     value = value * 10 + (text[pos++] - '0');
     if (value > limit) value = limit;
+    if (blanksBetweenDigits) skipBlanks();
   }
   return negative ? -value : value;
 }
