@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/main_screen.h"
+#include "suite/main_screen.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/main_screen.h"
-#include "shell/notice_frame.h"
-#include "shell/program_files.h"
+#include "suite/main_screen.h"
+#include "suite/notice_frame.h"
+#include "suite/program_files.h"
 #include "ui/mouse.h"
 
 namespace krv {

@@ -1,13 +1,14 @@
 // The command behind each menu item, with the preparation it needs.
-#include "data/commands/database_commands.h"
+#include "database/database_commands.h"
 #include "shell/about_exit.h"
 #include "shell/command_shell.h"
-#include "shell/companions.h"
+#include "suite/companions.h"
 #include "shell/main_loop.h"
-#include "shell/main_screen.h"
+#include "suite/main_screen.h"
 #include "shell/menu_table.h"
-#include "shell/notices.h"
-#include "shell/settings.h"
+#include "shell/report_commands.h"
+#include "suite/notices.h"
+#include "suite/settings.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -77,7 +78,10 @@ AfterCommand Analyze(Platform& p, SharedState& state, int item) {
   if (item != analyze_item::kToScreen && item != analyze_item::kToPrinter)
     return AfterCommand::kWaitForUser;
   if (state.gameType >= 3 && state.gameType <= 8 && CheckTenDrawings(p, state)) {
-    // The lotto and digit-game analyses start here once they exist.
+    const ReportCommands& commands = InstalledReportCommands();
+    const StateCommand& analysis =
+        item == analyze_item::kToScreen ? commands.analyzeToScreen : commands.analyzeToPrinter;
+    if (analysis) analysis(p, state);
   }
   return Redraw(p, state);
 }
@@ -86,9 +90,13 @@ AfterCommand Reports(Platform& p, SharedState& state, int item) {
   using namespace reports_item;
   switch (item) {
     case kPrintDatabase:
-    case kHitChart:
-      // The database listing and the hit charts start here once they exist.
+    case kHitChart: {
+      const ReportCommands& commands = InstalledReportCommands();
+      const StateCommand& report =
+          item == kPrintDatabase ? commands.printDatabase : commands.hitChart;
+      if (report) report(p, state);
       return Redraw(p, state);
+    }
     case kAveragePosition:
       return Companion(p, state, kAveragePositionProgram);
     case kHotAndCold:

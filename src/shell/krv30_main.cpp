@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/terminal_platform.h"
-#include "shell/handoff.h"
+#include "suite/handoff.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "shell/about_exit.h"
-#include "shell/main_screen.h"
+#include "suite/main_screen.h"
 #include "shell/menu_table.h"
 #include "ui/mouse.h"
 

@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
 #include "shell/main_loop.h"
-#include "shell/main_screen.h"
-#include "shell/settings.h"
+#include "suite/main_screen.h"
+#include "suite/settings.h"
 #include "shell/title_screen.h"
 #include "ui/mouse.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "shell/shared_state.h"
+#include "suite/shared_state.h"
 
 namespace krv {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "data_folder.h"
+#include "support/data_folder.h"
 
 namespace krv {
 namespace {

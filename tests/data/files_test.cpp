@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data_folder.h"
+#include "support/data_folder.h"
 
 namespace krv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "data_folder.h"
+#include "support/data_folder.h"
 
 namespace krv {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/about_exit.h"
 
 #include "shell/command_shell.h"
-#include "shell_fixture.h"
+#include "support/suite_fixture.h"
 
 namespace krv {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/main_loop.h"
 
 #include "data/settings_file.h"
-#include "shell/main_screen.h"
+#include "suite/main_screen.h"
 #include "shell/menu_table.h"
-#include "shell_fixture.h"
+#include "support/suite_fixture.h"
 
 namespace krv {
 namespace {

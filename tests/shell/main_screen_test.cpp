@@ -1,8 +1,8 @@
-#include "shell/main_screen.h"
+#include "suite/main_screen.h"
 
 #include "shell/startup.h"
 #include "shell/title_screen.h"
-#include "shell_fixture.h"
+#include "support/suite_fixture.h"
 
 namespace krv {
 namespace {

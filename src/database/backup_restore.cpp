@@ -1,0 +1,78 @@
+// Backup Data Files and Restore Data Files: every data file copied to or
+// from a folder the user types.
+#include <string>
+
+#include "database/copy_data_files.h"
+#include "database/database_commands.h"
+#include "suite/main_screen.h"
+#include "ui/line_input.h"
+#include "ui/mouse.h"
+#include "ui/window.h"
+
+namespace krv {
+namespace {
+
+constexpr int kLocationWidth = 37;
+// About two seconds to read the progress, unless a key ends it sooner.
+constexpr int kProgressPauseTicks = 36;
+
+enum class Direction { kBackup, kRestore };
+
+// The location prompt on the panel; empty when the user cancelled.
+std::string AskLocation(Platform& p) {
+  PrintText(p, 12, 22, 15, 3, "Type in location of your backup disk:");
+  PrintText(p, 16, 21, 15, 3, "Press <Enter> without typing to cancel!");
+  PrintText(p, 14, 21, 15, 3, "[");
+  PrintText(p, 14, 59, 15, 3, "]");
+  PrintText(p, 14, 22, 15, 4, std::string(kLocationWidth, ' '));
+  return ReadLine(p, 14, 22, kLocationWidth);
+}
+
+// Copies in the black area below the menu row, a line per file.
+void CopyShowingProgress(Platform& p, Direction direction, const std::string& typed) {
+  p.console.SetPrintArea(2, 25);
+  p.console.SetColor(0, 0);
+  p.console.ClearPrintArea();
+  p.console.Locate(2, 1);
+  p.console.SetColor(7, 0);
+  const ProgressLine show = [&p](const std::string& line) {
+    p.console.Print(line, true);
+    p.Flush();
+  };
+  const std::string folder = LocationFolder(typed);
+  if (direction == Direction::kBackup) {
+    CopyDataFiles(".", folder, typed, show);
+  } else {
+    CopyDataFiles(folder, ".", typed, show);
+  }
+  p.console.SetPrintArea(1, 25);
+  WaitKeyOrMouse(p, kProgressPauseTicks);
+}
+
+void CopyDataFilesCommand(Platform& p, SharedState& state, Direction direction) {
+  HideMouse(p);
+  if (direction == Direction::kBackup) {
+    DrawPanel(p, 10, 10, 18, 70, state.soundMode);
+  } else {
+    DrawPanel(p, 7, 10, 18, 70, state.soundMode);
+    PrintText(p, 9, 22, 0, 3, "  About to RESTORE your data files!");
+    PrintText(p, 10, 21, 0, 3, "Any existing files will be overwritten.");
+  }
+  const std::string typed = AskLocation(p);
+  if (!typed.empty()) CopyShowingProgress(p, direction, typed);
+  state.keepMenuRow = 1;
+  DrawMainScreen(p, state);
+  StartMouse(p, 295, 90);
+}
+
+}  // namespace
+
+void BackupDataFiles(Platform& p, SharedState& state) {
+  CopyDataFilesCommand(p, state, Direction::kBackup);
+}
+
+void RestoreDataFiles(Platform& p, SharedState& state) {
+  CopyDataFilesCommand(p, state, Direction::kRestore);
+}
+
+}  // namespace krv

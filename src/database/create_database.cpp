@@ -1,0 +1,158 @@
+// Create A Lottery Database: the game type from a pop-up, a name and, for the
+// lotto games, the highest number that can be drawn; then the empty drawing
+// file and the catalogue line. The selection is left as it was.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "database/database_commands.h"
+#include "data/files.h"
+#include "data/game_type.h"
+#include "data/line_form.h"
+#include "data/typed_number.h"
+#include "suite/main_screen.h"
+#include "ui/getfield.h"
+#include "ui/line_input.h"
+#include "ui/mouse.h"
+#include "ui/popupmnu.h"
+#include "ui/window.h"
+
+namespace krv {
+namespace {
+
+constexpr int kMainMenuItem = 7;
+constexpr int kNameLength = 8;
+
+struct Examples {
+  const char* first;
+  std::array<const char*, 3> more;
+};
+
+const Examples& ExamplesFor(int gameType) {
+  static const Examples examples[] = {
+      {"      Some examples: DAILY-3", {"PICK3", "CADAILY3", "WV3-25"}},
+      {"      Some examples: DAILY-4", {"PICK4", "OHDAILY4", "DAILYKY"}},
+      {"      Some examples: DAILY-5", {"PICK5", "FANTASY5", "BUCKEYE5"}},
+      {"      Some examples: CASH6-25", {"PICK6", "LOTTERY6", "OHIO6-47"}},
+      {"      Some examples: NEWYORK7", {"PICK-7", "LOTTERY7", "PICK7-54"}},
+      {"      Some examples: LOTTO-AM", {"POWRBALL", "BIGGAME", "PBALL"}},
+  };
+  return examples[gameType - 3];
+}
+
+void ShowMaxedOut(Platform& p) {
+  p.console.SetColor(31, 1);
+  p.console.Locate(9, 0);
+  CenterText(p, "                ERROR                 ");
+  p.console.SetColor(15, 3);
+  const std::pair<int, const char*> lines[] = {
+      {11, "Sorry!  The Database is maxed out!"},
+      {13, "You are allowed 40 different databases"},
+      {15, "with 1,000 entries in each.  You need"},
+      {17, "to delete an entry in order to add one!"},
+      {22, "<<< Press Any Key! >>>"},
+  };
+  for (const auto& [row, text] : lines) {
+    p.console.Locate(row, 0);
+    CenterText(p, text);
+  }
+  WaitKeyOrMouse(p, 0);
+  ShowMouse(p);
+}
+
+// The game type chosen in the pop-up, or 0 for Main Menu and Esc.
+int ChooseGameType(Platform& p, const SharedState& state) {
+  PrintText(p, 6, 22, 14, 3, " Use MOUSE or ARROW KEYS to select ");
+  PrintText(p, 7, 22, 14, 3, "    type of Database to create!    ");
+  std::vector<std::string> items;
+  for (const GameTypeInfo& info : GameTypes()) items.emplace_back(info.createMenuText);
+  items.emplace_back("   Main Menu");
+  int chosen = -1;
+  PopUpMenu(p, " CREATE NEW DATABASE ", 9, 28, static_cast<int>(items.size()), 23, items, 7, 14,
+            14, -4, kMouseEnabled, state.soundMode, chosen, 1);
+  PrintText(p, 6, 22, 1, 3, std::string(35, ' '));
+  PrintText(p, 7, 22, 1, 3, "     Select a name for your        ");
+  if (chosen >= 1) PrintText(p, 8, 27, 1, 3, items[chosen - 1] + " database!");
+  if (chosen < 1 || chosen >= kMainMenuItem) return 0;
+  return static_cast<int>(GameTypes()[chosen - 1].type);
+}
+
+// Names are told apart by their first 8 characters in upper case.
+std::string CatalogKey(const std::string& name) {
+  std::string key = name.substr(0, kNameLength);
+  for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  return key;
+}
+
+// The name typed, upper case and cut at its first blank; empty to cancel.
+std::string AskName(Platform& p, int gameType) {
+  const char* hints[] = {"HINT: Use mainly LETTERS (up to 8)!", "      DO NOT use blank spaces!",
+                         "      The first digit must NOT be a number!",
+                         "      Use a name you can associate with!"};
+  for (int i = 0; i < 4; ++i) PrintText(p, 12 + i, 21, 1, 3, hints[i]);
+  const Examples& examples = ExamplesFor(gameType);
+  PrintText(p, 16, 21, 1, 3, examples.first);
+  for (int i = 0; i < 3; ++i)
+    PrintText(p, 17 + i, 21, 1, 3, std::string(21, ' ') + examples.more[i]);
+  PrintText(p, 21, 23, 0, 3, "- Enter a blank name to cancel! -");
+  PrintText(p, 10, 27, 15, 3, "INPUT AN APPROPRIATE NAME: ");
+
+  std::string text;
+  std::string exitKey;
+  EditField(p, 10, 54, kNameLength, "a", 32, 63, 63, 0, 0, 0, 0, 0,
+            std::string(kNameLength, ' '), text, exitKey);
+  // Esc leaves the command as it does everywhere else.
+  if (exitKey == "\x1b") return "";
+  return CatalogKey(text.substr(0, text.find(' ')));
+}
+
+// The highest number as typed: asked until its value is 15-99 and it can be
+// stored in the catalogue (a double quote cannot).
+std::string AskHighestNumber(Platform& p) {
+  for (;;) {
+    PrintText(p, 10, 62, 14, 3, std::string(12, ' '));
+    PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
+    const std::string text = ReadLine(p, 10, 62, 12);
+    const int value = TypedNumberValue(text);
+    if (value >= 15 && value <= 99 && IsWritableText(text)) return text;
+  }
+}
+
+bool NameTaken(const std::string& name) {
+  for (const CatalogEntry& entry : ReadCatalog())
+    if (CatalogKey(entry.name) == CatalogKey(name)) return true;
+  return false;
+}
+
+void ShowNotCreated(Platform& p) {
+  p.speaker.Bell();
+  PrintText(p, 21, 23, 15, 4, " Database could not be created! ");
+  WaitKeyOrMouse(p, 36);
+}
+
+}  // namespace
+
+void CreateDatabase(Platform& p, SharedState& state) {
+  if (ReadCatalog().size() >= kCatalogLimit) {
+    ShowMaxedOut(p);
+    DrawMainScreen(p, state);
+    return;
+  }
+  const int gameType = ChooseGameType(p, state);
+  if (gameType != 0) {
+    const std::string name = AskName(p, gameType);
+    if (!name.empty()) {
+      const GameTypeInfo* info = FindGameType(gameType);
+      const std::string highest = info->digitGame ? "9" : AskHighestNumber(p);
+      if (!NameTaken(name)) {
+        const bool created = CreateDrawingFile(name) &&
+                             AppendCatalogEntry(CatalogEntry{name, highest, gameType}) &&
+                             SortCatalog();
+        if (!created) ShowNotCreated(p);
+      }
+    }
+  }
+  DrawMainScreen(p, state);
+}
+
+}  // namespace krv

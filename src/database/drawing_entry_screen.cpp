@@ -1,0 +1,47 @@
+#include "database/drawing_entry_screen.h"
+
+#include "database/drawing_date_entry.h"
+#include "data/files.h"
+#include "ui/window.h"
+
+namespace krv {
+
+void CenterOnRow(Platform& p, int row, int foreground, int background, const std::string& text) {
+  p.console.SetColor(foreground, background);
+  p.console.Locate(row, 0);
+  CenterText(p, text);
+}
+
+void BlankCells(Platform& p, int row, int col, int count, int background) {
+  p.console.SetColor(-1, background);
+  p.console.Locate(row, col);
+  p.console.Print(std::string(static_cast<size_t>(count), ' '), false);
+}
+
+void PrintSortOptionLine(Platform& p, const SharedState& state) {
+  if (state.sortFlag == "Y") CenterOnRow(p, 4, 15, 3, "Sort Option is ON");
+  if (state.sortFlag == "N") CenterOnRow(p, 4, 15, 3, "Sort Option is OFF");
+}
+
+void ShowDatePrompts(Platform& p) {
+  BlankCells(p, 10, 15, 50, 3);
+  BlankCells(p, 14, 15, 50, 3);
+  CenterOnRow(p, 8, 14, 0, " Enter Date as Month, Day & Year: MM/DD/YY ");
+  CenterOnRow(p, 20, 14, 0, " Press <ESC> Key To Abort/When Done! ");
+  CenterOnRow(p, 12, 14, 3, " Use Backspace Key to Correct a Date! ");
+}
+
+bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
+                  std::string& report) {
+  const std::string shown = ShownDate(state.lastDate) + " " + numbers + " ";
+  if (!AppendDrawing(state.selectedName, Drawing{DateKey(state.lastDate), numbers})) {
+    p.speaker.Bell();
+    report = " NOT SAVED - DISK ERROR! " + shown;
+    return false;
+  }
+  ++state.entriesAdded;
+  report = " LAST ENTRY ADDED WAS " + shown;
+  return true;
+}
+
+}  // namespace krv

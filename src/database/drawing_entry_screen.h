@@ -1,0 +1,30 @@
+// The parts of the drawing entry screens that the digit-game and the lotto
+// entry have in common: the headings, the prompts of each drawing and the
+// storing of an accepted drawing.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+#include "suite/shared_state.h"
+
+namespace krv {
+
+// Sets the colours and centres text on row.
+void CenterOnRow(Platform& p, int row, int foreground, int background, const std::string& text);
+// count blanks on the given background from (row, col), the foreground kept.
+void BlankCells(Platform& p, int row, int col, int count, int background);
+
+// Row 4: "Sort Option is ON" or "Sort Option is OFF" as sortFlag says.
+void PrintSortOptionLine(Platform& p, const SharedState& state);
+// The rows cleared and the prompts shown before the date of each drawing.
+void ShowDatePrompts(Platform& p);
+
+// Appends the drawing of state.lastDate to the selected database. When it
+// is on disk entriesAdded goes up and report reads " LAST ENTRY ADDED WAS "
+// with the drawing; when the write failed the bell rings and report says
+// that the drawing was not saved.
+bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
+                  std::string& report);
+
+}  // namespace krv

@@ -1,0 +1,85 @@
+// Select A Lottery Database and Delete A Lottery Database: the catalogue as
+// a numbered list, and the entry chosen made the selection or removed.
+#include <string>
+#include <vector>
+
+#include "database/database_commands.h"
+#include "data/files.h"
+#include "suite/main_screen.h"
+#include "suite/notices.h"
+#include "ui/scrlmenu.h"
+
+namespace krv {
+namespace {
+
+// "        1.)  PICK3" with the numbers lined up; the list trims the blanks.
+std::vector<std::string> CatalogListItems(const std::vector<CatalogEntry>& entries) {
+  std::vector<std::string> items;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const size_t k = i + 1;
+    items.push_back(std::string(k < 10 ? 9 : 8, ' ') + " " + std::to_string(k) + ".)  " +
+                    entries[i].name);
+  }
+  return items;
+}
+
+// The entry chosen from the catalogue list, or nullptr when cancelled.
+const CatalogEntry* ChooseEntry(Platform& p, const SharedState& state,
+                                const std::vector<CatalogEntry>& entries,
+                                const std::string& title, ColorAttribute titleColour) {
+  std::vector<std::string> items = CatalogListItems(entries);
+  int visible = 10;
+  int chosen = -1;
+  ScrollMenu(p, title, 8, 22, visible, 37, static_cast<int>(items.size()), items, 79, 15,
+             titleColour, -4, kMouseEnabled, state.soundMode, chosen);
+  if (chosen < 1 || chosen > static_cast<int>(entries.size())) return nullptr;
+  return &entries[static_cast<size_t>(chosen - 1)];
+}
+
+}  // namespace
+
+void SelectDatabase(Platform& p, SharedState& state) {
+  const std::vector<CatalogEntry> entries = ReadCatalog();
+  if (entries.empty()) {
+    ShowNoDatabases(p, state);
+  } else if (const CatalogEntry* entry = ChooseEntry(
+                 p, state, entries, "SCROLL then Press ENTER to Select", 64)) {
+    if (IsPlainFileName(entry->name)) {
+      // The whole name: a hand-written longer one cut to 8 would name
+      // another database's file.
+      state.selectedName = entry->name;
+      state.highestNumber = entry->highest;
+      state.gameType = entry->gameType;
+    } else {
+      p.speaker.Bell();  // its name cannot be used as a file name
+    }
+  }
+  DrawMainScreen(p, state);
+}
+
+void DeleteDatabase(Platform& p, SharedState& state) {
+  const std::vector<CatalogEntry> entries = ReadCatalog();
+  if (entries.empty()) {
+    ShowNoDatabases(p, state);
+  } else {
+    if (state.soundMode != 0) {
+      for (double hz : {1800.0, 1200.0, 1800.0, 1200.0}) p.speaker.Tone(hz, kMsPerTick);
+    }
+    if (const CatalogEntry* entry = ChooseEntry(p, state, entries,
+                                                " WARNING: About to DELETE Database ", 207)) {
+      // A name that is no plain file name names no file: only its catalogue
+      // line goes. A drawing file that cannot be removed keeps its line, so
+      // its drawings are not lost from sight.
+      const bool fileGone = !IsPlainFileName(entry->name) || DeleteDrawingFile(entry->name);
+      if (!fileGone || !RemoveCatalogEntry(entry->name)) p.speaker.Bell();
+      if (entry->name == state.selectedName) {
+        state.selectedName.clear();
+        state.gameType = 0;
+        state.highestNumber.clear();
+      }
+    }
+  }
+  DrawMainScreen(p, state);
+}
+
+}  // namespace krv

@@ -1,0 +1,88 @@
+// View Numbers In A Database and Delete Numbers In A Database: every drawing
+// of the selected database as a scrolling list, and the drawing chosen
+// removed.
+#include <string>
+#include <vector>
+
+#include "database/database_commands.h"
+#include "data/files.h"
+#include "suite/main_screen.h"
+#include "suite/notices.h"
+#include "ui/mouse.h"
+#include "ui/scrlmenu.h"
+
+namespace krv {
+namespace {
+
+int ListWidth(int gameType) {
+  switch (gameType) {
+    case 3: return 21;
+    case 4: return 22;
+    case 5: return 32;
+    case 6: return 35;
+    case 7: return 38;
+    default: return 39;
+  }
+}
+
+std::string Part(const std::string& text, size_t pos, size_t length) {
+  return pos < text.size() ? text.substr(pos, length) : "";
+}
+
+// " 03/15/1997  047": the date key YYYYMMDD shown as MM/DD/YYYY.
+std::string DrawingListItem(const Drawing& drawing) {
+  const std::string& key = drawing.dateKey;
+  return " " + Part(key, 4, 2) + "/" + Part(key, 6, 2) + "/" + Part(key, 0, 4) + "  " +
+         drawing.numbers;
+}
+
+// The drawing chosen from the list of the selected database's drawings, or
+// nothing when there is no list or the user cancelled.
+bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing) {
+  if (state.selectedName.empty()) {
+    ShowNoSelection(p, state);
+    return false;
+  }
+  const std::vector<Drawing> drawings = ReadDrawings(state.selectedName);
+  std::vector<std::string> items;
+  for (const Drawing& drawing : drawings) {
+    if (drawing.dateKey.empty()) return false;
+    items.push_back(DrawingListItem(drawing));
+  }
+  if (state.gameType < 1) {
+    ShowNoDatabases(p, state);
+    return false;
+  }
+  // An empty file has nothing to list: back to the main screen.
+  if (items.empty()) return false;
+
+  const std::string title = state.selectedName + ".KRV (" + std::to_string(items.size()) + ")";
+  int ax = 4, bx = 0, cx = 25, dx = 25;
+  MouseCall(p, ax, bx, cx, dx);
+  int visible = 17;
+  int chosen = -1;
+  ScrollMenu(p, title, 3, 3, visible, ListWidth(state.gameType), static_cast<int>(items.size()),
+             items, 48, 15, 14, -4, kMouseEnabled, state.soundMode, chosen);
+  if (chosen < 1 || chosen > static_cast<int>(drawings.size())) return false;
+  chosenDrawing = drawings[static_cast<size_t>(chosen - 1)];
+  return true;
+}
+
+}  // namespace
+
+void ViewDrawings(Platform& p, SharedState& state) {
+  Drawing unused;
+  ChooseDrawing(p, state, unused);
+  DrawMainScreen(p, state);
+}
+
+void DeleteDrawing(Platform& p, SharedState& state) {
+  Drawing drawing;
+  if (ChooseDrawing(p, state, drawing)) {
+    // Every record equal in date and numbers goes, the bonus part included.
+    if (!RemoveDrawing(state.selectedName, drawing.dateKey, drawing.numbers)) p.speaker.Bell();
+  }
+  DrawMainScreen(p, state);
+}
+
+}  // namespace krv

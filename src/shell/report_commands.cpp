@@ -1,0 +1,10 @@
+#include "shell/report_commands.h"
+
+namespace krv {
+
+ReportCommands& InstalledReportCommands() {
+  static ReportCommands commands;
+  return commands;
+}
+
+}  // namespace krv

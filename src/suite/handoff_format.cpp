@@ -1,0 +1,185 @@
+#include "suite/handoff_format.h"
+
+#include <charconv>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace krv {
+
+namespace {
+
+constexpr char kHeader[] = "QUORVANE-HANDOFF 1";
+constexpr size_t kScreenBytes = kScreenRows * kScreenCols * 2;
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> Unhex(std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+  }
+  return out;
+}
+
+std::optional<int> Number(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+// A text field: at most maxLength bytes, none of them a control character.
+std::optional<std::string> Text(std::string_view hex, size_t maxLength) {
+  auto text = Unhex(hex);
+  if (!text || text->size() > maxLength) return std::nullopt;
+  for (unsigned char c : *text)
+    if (c < 32 || c == 127) return std::nullopt;
+  return text;
+}
+
+std::optional<int> GameTypeValue(std::string_view text) {
+  auto value = Number(text, 0, 8);
+  if (!value || *value == 1 || *value == 2) return std::nullopt;
+  return value;
+}
+
+constexpr int kMax16 = std::numeric_limits<short>::max();
+
+// The selected name and the highest number are the catalogue's texts as
+// they stand: the program writes names of at most 8 characters and highest
+// numbers of at most 12, but a hand-written catalogue line may hold more,
+// and such a selection must still reach a companion and come back.
+constexpr size_t kLongestCatalogueText = 255;
+
+}  // namespace
+
+std::string EncodeHandOff(const SharedState& s, const Console& screen) {
+  std::string cells;
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) {
+      const ScreenCell cell = screen.Cell(row, col);
+      cells += static_cast<char>(cell.ch);
+      cells += static_cast<char>(cell.attr);
+    }
+  std::string out = std::string(kHeader) + "\n";
+  auto line = [&out](const char* key, const std::string& value) {
+    out += key;
+    out += '=';
+    out += value;
+    out += '\n';
+  };
+  line("selectedName", Hex(s.selectedName));
+  line("gameType", std::to_string(s.gameType));
+  line("highestNumber", Hex(s.highestNumber));
+  line("soundMode", std::to_string(s.soundMode));
+  line("sortFlag", Hex(s.sortFlag));
+  line("totalEntries", std::to_string(s.totalEntries));
+  line("entriesToAnalyze", Hex(s.entriesToAnalyze));
+  line("keepMenuRow", std::to_string(s.keepMenuRow));
+  line("entriesAdded", std::to_string(s.entriesAdded));
+  line("lastMonth", Hex(s.lastDate.month));
+  line("lastDay", Hex(s.lastDate.day));
+  line("lastYear", Hex(s.lastDate.year));
+  line("returningFromCompanion", std::to_string(s.returningFromCompanion));
+  line("startedByMain", std::to_string(s.startedByMain));
+  line("cursorRow", std::to_string(screen.CursorRow()));
+  line("cursorCol", std::to_string(screen.CursorCol()));
+  line("foreground", std::to_string(screen.Foreground()));
+  line("background", std::to_string(screen.Background()));
+  line("screen", Hex(cells));
+  return out;
+}
+
+bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
+  const std::string header = std::string(kHeader) + "\n";
+  if (text.substr(0, header.size()) != header) return false;
+  text.remove_prefix(header.size());
+
+  std::map<std::string, std::string, std::less<>> fields;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return false;  // cut short
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return false;
+    if (!fields.emplace(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)))
+             .second)
+      return false;  // a field twice
+  }
+  auto field = [&fields](const char* key) -> std::string_view {
+    const auto it = fields.find(key);
+    return it == fields.end() ? std::string_view("\x01") : std::string_view(it->second);
+  };
+
+  const auto name = Text(field("selectedName"), kLongestCatalogueText);
+  const auto gameType = GameTypeValue(field("gameType"));
+  const auto highest = Text(field("highestNumber"), kLongestCatalogueText);
+  const auto sound = Number(field("soundMode"), 0, 3);
+  // Whatever SORT.DAT held: one byte of any value, or nothing.
+  const auto sortFlag = Unhex(field("sortFlag"));
+  const auto total = Number(field("totalEntries"), 0, std::numeric_limits<int>::max());
+  const auto toAnalyze = Text(field("entriesToAnalyze"), 8);
+  const auto keepRow = Number(field("keepMenuRow"), 0, kMax16);
+  const auto added = Number(field("entriesAdded"), 0, kMax16);
+  const auto month = Text(field("lastMonth"), 2);
+  const auto day = Text(field("lastDay"), 2);
+  const auto year = Text(field("lastYear"), 4);
+  const auto returning = Number(field("returningFromCompanion"), 0, 1);
+  const auto started = Number(field("startedByMain"), 0, 1);
+  const auto row = Number(field("cursorRow"), 1, kScreenRows);
+  const auto col = Number(field("cursorCol"), 1, kScreenCols);
+  const auto foreground = Number(field("foreground"), 0, 31);
+  const auto background = Number(field("background"), 0, 7);
+  const auto cells = Unhex(field("screen"));
+  if (fields.size() != 19 || !name || !gameType || !highest || !sound || !sortFlag ||
+      sortFlag->size() > 1 || (sortFlag->size() == 1 && (*sortFlag)[0] == '\0') || !total ||
+      !toAnalyze || !keepRow || !added || !month || !day || !year || !returning || !started ||
+      !row || !col || !foreground || !background || !cells || cells->size() != kScreenBytes)
+    return false;
+
+  SharedState s;
+  s.selectedName = *name;
+  s.gameType = *gameType;
+  s.highestNumber = *highest;
+  s.soundMode = *sound;
+  s.sortFlag = *sortFlag;
+  s.totalEntries = *total;
+  s.entriesToAnalyze = *toAnalyze;
+  s.keepMenuRow = *keepRow;
+  s.entriesAdded = *added;
+  s.lastDate = DrawingDate{*month, *day, *year};
+  s.returningFromCompanion = *returning;
+  s.startedByMain = *started;
+  state = s;
+
+  size_t i = 0;
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c, i += 2)
+      screen.Put(r, c, static_cast<std::uint8_t>((*cells)[i]),
+                 static_cast<ColorAttribute>((*cells)[i + 1]));
+  screen.Locate(*row, *col);
+  screen.SetColor(*foreground, *background);
+  return true;
+}
+
+}  // namespace krv

@@ -1,0 +1,93 @@
+#include "suite/main_screen.h"
+
+#include <cstdio>
+
+#include "suite/notice_frame.h"
+#include "ui/mouse.h"
+#include "ui/window.h"
+
+namespace krv {
+
+const char* const kMenuTitleLine =
+    "     Files     Analyze     Reports     Options     Exit           ";
+
+namespace {
+
+constexpr ColorAttribute kBoxColour = AttributeOf(15, 6);
+constexpr int kBoxTop = 11;
+constexpr int kInner = kNoticeWidth - 2;
+
+// The publisher line under the product name.
+constexpr char kPublisherLine[] = "An independent lottery-number workbench";
+
+// text centred in the 52 inner columns between the box's side lines (the
+// extra blank of an odd remainder goes after the text).
+std::string BoxLine(std::string_view text) {
+  const int before = (kInner - static_cast<int>(text.size())) / 2;
+  const int after = kInner - static_cast<int>(text.size()) - before;
+  return Cp437("║") + std::string(before, ' ') + std::string(text) + std::string(after, ' ') +
+         Cp437("║");
+}
+
+bool NameIsBlank(const std::string& name) {
+  return name.find_first_not_of(' ') == std::string::npos;
+}
+
+void ClearScreen(Platform& p, bool keepRowOne) {
+  p.console.SetColor(-1, 1);
+  if (keepRowOne) p.console.SetPrintArea(2, kScreenRows);
+  p.console.ClearPrintArea();
+  p.console.SetPrintArea(1, kScreenRows);
+}
+
+// The box with the product name and the publisher line; row 14 is left
+// empty for the caller.
+void DrawCentreBox(Platform& p) {
+  DrawNoticeFrame(p, kBoxTop, kBoxColour);
+  PrintAt(p, BoxLine("QUORVANE Gold"), kBoxTop + 1, kNoticeLeft, kBoxColour);
+  PrintAt(p, BoxLine(kPublisherLine), kBoxTop + 2, kNoticeLeft, kBoxColour);
+}
+
+void PrintDate(Platform& p) {
+  const LocalTime now = p.clock.Local();
+  char date[32];
+  std::snprintf(date, sizeof date, "%02d/%02d/%04d    ", now.month % 100, now.day % 100,
+                now.year % 10000);
+  PrintAt(p, date, 1, 67, AttributeOf(0, 3));
+}
+
+}  // namespace
+
+std::string StatusLine(const SharedState& state) {
+  const bool none = state.selectedName.empty() ||
+                    (state.selectedName.size() <= 8 && NameIsBlank(state.selectedName));
+  return "      Selected Database is " + (none ? std::string("NONE") : state.selectedName);
+}
+
+void DrawMainScreen(Platform& p, SharedState& state) {
+  ClearScreen(p, state.keepMenuRow > 0);
+  state.keepMenuRow = 0;
+  DrawCentreBox(p);
+  PrintAt(p, StatusLine(state), kBoxTop + 3, 20, AttributeOf(0, 6));
+  PrintDate(p);
+  ShowMouse(p);
+  p.Flush();
+}
+
+void DrawStartScreen(Platform& p, SharedState& state) {
+  ClearScreen(p, false);
+  state.keepMenuRow = 0;
+  DrawCentreBox(p);
+  PrintAt(p, BoxLine("Use MOUSE or <ALT> key to select PULLDOWN windows!"), kBoxTop + 3,
+          kNoticeLeft, kBoxColour);
+  PrintDate(p);
+  p.Flush();
+}
+
+void PrintMenuTitleLine(Platform& p) {
+  p.console.SetColor(0, 3);
+  p.console.Locate(1, 1);
+  p.console.Print(kMenuTitleLine, false);
+}
+
+}  // namespace krv

@@ -1,0 +1,73 @@
+#include "suite/notices.h"
+
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "suite/notice_frame.h"
+#include "ui/choosebx.h"
+#include "ui/mouse.h"
+#include "ui/window.h"
+
+namespace krv {
+
+namespace {
+
+// The one-button box of the two database notices. The bell rings whatever
+// the sound setting: the user must not miss why nothing happened.
+void DatabaseNotice(Platform& p, const SharedState& state, const std::string& line1,
+                    const std::string& line2) {
+  p.speaker.Bell();
+  ChoiceBox(p, 2, 4, line1, line2, "         < Okay >", "", 12, 3, 7, 10, 7, 15, -4,
+            kMouseEnabled, state.soundMode);
+}
+
+}  // namespace
+
+void ShowNoDatabases(Platform& p, const SharedState& state) {
+  DatabaseNotice(p, state, "   No Databases currently exist.    ",
+                 " Select `Create A Lottery Database' ");
+}
+
+void ShowNoSelection(Platform& p, const SharedState& state) {
+  DatabaseNotice(p, state, "      No Database is Selected!      ",
+                 " Choose `Select A Lottery Database' ");
+}
+
+bool CheckTenDrawings(Platform& p, SharedState& state) {
+  state.totalEntries = CountDrawings(state.selectedName);
+  if (state.totalEntries >= 10) return true;
+  ShowNotice(p, "There must be at least ten (10) entries", "in a database in order to calculate!",
+             kPressForMainMenu);
+  return false;
+}
+
+void PrinterNotReady(Platform& p, const SharedState&) {
+  constexpr int kTop = 15;
+  // The box goes away after the key, so the report's own screen is whole
+  // again while printing goes on.
+  std::vector<ScreenCell> under;
+  for (int row = kTop; row <= kTop + 5; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) under.push_back(p.console.Cell(row, col));
+
+  HideMouse(p);
+  DrawNoticeFrame(p, kTop, AttributeOf(0, 4));
+  p.console.SetColor(31, 4);
+  p.console.Locate(kTop + 1, 0);
+  CenterText(p, "PRINTER NOT READY");
+  p.console.SetColor(0, 4);
+  p.console.Locate(kTop + 2, 0);
+  CenterText(p, "Please make sure it is on line");
+  p.console.Locate(kTop + 3, 0);
+  CenterText(p, " and powered up!  Then...Press Any Key!");
+  ShowMouse(p);
+  WaitKeyOrMouse(p, 0);
+
+  HideMouse(p);
+  size_t i = 0;
+  for (int row = kTop; row <= kTop + 5; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) p.console.PutCell(row, col, under[i++]);
+  ShowMouse(p);
+}
+
+}  // namespace krv

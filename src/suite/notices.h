@@ -1,0 +1,20 @@
+// The notices many commands stop with, and the count of drawings that
+// decides whether an analysis may run.
+#pragma once
+
+#include "platform/platform.h"
+#include "suite/shared_state.h"
+
+namespace krv {
+
+// "No Databases currently exist." box (the console bell first, always).
+void ShowNoDatabases(Platform& p, const SharedState& state);
+// "No Database is Selected!" box.
+void ShowNoSelection(Platform& p, const SharedState& state);
+// Counts the drawings of the selected database into totalEntries; true when
+// there are at least ten, otherwise shows the ten-drawings notice first.
+bool CheckTenDrawings(Platform& p, SharedState& state);
+// The red "PRINTER NOT READY" box and its wait for a key.
+void PrinterNotReady(Platform& p, const SharedState& state);
+
+}  // namespace krv

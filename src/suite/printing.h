@@ -1,0 +1,18 @@
+// Sending a report to the line printer. A failed output shows the "PRINTER
+// NOT READY" notice and is sent again after the user's key, as often as it
+// takes, so nothing printed is lost and nothing is printed twice.
+#pragma once
+
+#include <string_view>
+
+#include "platform/platform.h"
+#include "suite/shared_state.h"
+
+namespace krv {
+
+// Sends bytes to the printer, waiting through the notice until they went out.
+void PrintOut(Platform& p, const SharedState& state, std::string_view bytes);
+// Hands the finished report over (one spooler job), likewise.
+void EndPrintedReport(Platform& p, const SharedState& state);
+
+}  // namespace krv

@@ -1,0 +1,27 @@
+// The two settings of the Options menu as they are kept in SOUND.DAT and
+// SORT.DAT: reading them at start-up, the sound items and the sort toggle.
+#pragma once
+
+#include "platform/platform.h"
+#include "suite/shared_state.h"
+
+namespace krv {
+
+// The sound mode a SOUND.DAT letter stands for: A 1, B 2, C 3, D 0; any
+// other letter keeps current.
+int SoundModeFromLetter(char letter, int current);
+// The letter stored for a sound mode.
+char SoundLetter(int soundMode);
+
+// soundMode from SOUND.DAT (unchanged when it holds no known letter).
+void ReadSoundSetting(SharedState& state);
+// sortFlag from SORT.DAT: its letter, or empty when the file holds none.
+void ReadSortSetting(SharedState& state);
+
+// Sets soundMode and stores its letter in SOUND.DAT.
+void ChooseSound(SharedState& state, int soundMode);
+// "N" becomes "Y" and "Y" becomes "N", stored in SORT.DAT; anything else
+// stays as it is.
+void ToggleSort(SharedState& state);
+
+}  // namespace krv

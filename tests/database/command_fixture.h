@@ -1,0 +1,55 @@
+// What the database command tests share: a fresh data folder as the current
+// folder, a scripted platform whose display keeps every distinct screen it
+// was shown, and helpers to build data files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/data_folder.h"
+#include "platform/platform.h"
+#include "platform/scripted_input.h"
+#include "suite/shared_state.h"
+#include "support/test_platform.h"
+
+namespace krv::testing {
+
+class CommandTest : public DataFolderTest {
+ protected:
+  FakeClock clock;
+  ScriptedInput input{clock};
+  // Keeps the screens shown at flushes, so a test can see what a command
+  // showed before it redrew the main screen.
+  test::FrameDisplay display{clock};
+  RecordingSpeaker speaker{clock};
+  CapturingPrinter printer;
+  test::RecordingLauncher launcher;
+  Platform p{clock, input, display, speaker, printer, launcher};
+  SharedState state;
+
+  // Keys arrive one by one, a little apart, as typed by hand.
+  void Keys(const std::string& text) { input.Type(text, 40); }
+  void Key(const std::string& code) { input.Key(code, 40); }
+
+  std::string Row(int row, int col = 1, int length = kScreenCols) const {
+    return test::RowText(p.console, row, col, length);
+  }
+  std::string Screen() const { return test::DumpScreen(p.console); }
+
+  static std::string CatalogLine(const std::string& name, const std::string& highest,
+                                 int type) {
+    return "\"" + name + "\",\"" + highest + "\"," + std::to_string(type) + "\r\n";
+  }
+  static std::string DrawingLine(const std::string& dateKey, const std::string& numbers) {
+    return "\"" + dateKey + "\",\"" + numbers + "\"\r\n";
+  }
+  void Select(const std::string& name, int type, const std::string& highest = "9") {
+    state.selectedName = name;
+    state.gameType = type;
+    state.highestNumber = highest;
+  }
+};
+
+}  // namespace krv::testing

@@ -1,0 +1,282 @@
+#include "suite/handoff.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "suite/companions.h"
+#include "suite/handoff_format.h"
+#include "support/suite_fixture.h"
+
+namespace krv {
+namespace {
+
+using HandOffTest = ShellTest;
+
+// A state with every field away from its default.
+SharedState FullState() {
+  SharedState s;
+  s.selectedName = "PICK 6";
+  s.gameType = 6;
+  s.highestNumber = "49";
+  s.soundMode = 2;
+  s.sortFlag = "N";
+  s.totalEntries = 123;
+  s.entriesToAnalyze = "25";
+  s.keepMenuRow = 1;
+  s.entriesAdded = 7;
+  s.lastDate = DrawingDate{"03", "15", "1997"};
+  s.returningFromCompanion = 0;
+  s.startedByMain = 1;
+  return s;
+}
+
+Console SomeScreen() {
+  Console c;
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col)
+      c.Put(row, col, static_cast<std::uint8_t>(row * 7 + col), static_cast<ColorAttribute>(row + col * 3));
+  c.Locate(23, 41);
+  c.SetColor(30, 5);
+  return c;
+}
+
+void ExpectSameScreen(const Console& a, const Console& b) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col)
+      ASSERT_EQ(a.Cell(row, col), b.Cell(row, col)) << row << "," << col;
+  EXPECT_EQ(a.CursorRow(), b.CursorRow());
+  EXPECT_EQ(a.CursorCol(), b.CursorCol());
+  EXPECT_EQ(a.Foreground(), b.Foreground());
+  EXPECT_EQ(a.Background(), b.Background());
+}
+
+TEST_F(HandOffTest, FileCarriesEveryFieldAndTheScreenAndIsDeletedByTheReader) {
+  const SharedState sent = FullState();
+  const Console screen = SomeScreen();
+  const auto path = WriteHandOffFile(sent, screen);
+  ASSERT_TRUE(path);
+  struct stat info {};
+  ASSERT_EQ(stat(path->c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  SharedState got;
+  Console shown;
+  ASSERT_TRUE(ReadHandOffFile(*path, got, shown));
+  EXPECT_EQ(got, sent);
+  ExpectSameScreen(shown, screen);
+  EXPECT_FALSE(std::filesystem::exists(*path));
+}
+
+TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
+  for (const std::string flag : {"", "\x01", "\xff", "Y"}) {
+    SharedState s = FullState();
+    s.sortFlag = flag;
+    SharedState got;
+    Console c;
+    ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c));
+    EXPECT_EQ(got.sortFlag, flag);
+  }
+}
+
+TEST_F(HandOffTest, CatalogueTextsTravelAsTheCatalogueHoldsThem) {
+  // The program writes names of up to 8 characters and highest numbers of
+  // up to 12; a hand-written catalogue line may hold longer ones.
+  for (const std::string& text :
+       std::vector<std::string>{"", "9", " 49", "49 (the max)", "LOTTERY66", std::string(255, '7')}) {
+    for (const bool asName : {false, true}) {
+      SharedState s = FullState();
+      (asName ? s.selectedName : s.highestNumber) = text;
+      SharedState got;
+      Console c;
+      ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c)) << text;
+      EXPECT_EQ(got, s);
+    }
+  }
+}
+
+// Replaces the value of one field in an encoded record.
+std::string WithField(std::string text, const std::string& key, const std::string& value) {
+  const size_t at = text.find("\n" + key + "=");
+  EXPECT_NE(at, std::string::npos) << key;
+  const size_t start = at + key.size() + 2;
+  text.replace(start, text.find('\n', start) - start, value);
+  return text;
+}
+
+std::string Hex(const std::string& s) {
+  std::string out;
+  char buf[3];
+  for (unsigned char c : s) {
+    std::snprintf(buf, sizeof buf, "%02x", c);
+    out += buf;
+  }
+  return out;
+}
+
+TEST_F(HandOffTest, DamagedRecordsAreRefusedWhole) {
+  const std::string good = EncodeHandOff(FullState(), SomeScreen());
+  std::vector<std::string> bad = {
+      "",
+      good.substr(0, good.size() - 1),                 // cut short
+      good.substr(0, good.find("screen=")),            // a field missing
+      good + "gameType=6\n",                           // a field twice
+      "QUORVANE-HANDOFF 2" + good.substr(good.find('\n')),
+  };
+  // One field with a value out of its range or not of its form.
+  const std::pair<const char*, std::string> badValues[] = {
+      {"selectedName", Hex(std::string(256, 'N'))},
+      {"selectedName", Hex("A\nB")},
+      {"selectedName", "4"},  // odd hex
+      {"selectedName", "zz"},
+      {"highestNumber", Hex(std::string(256, '7'))},
+      {"gameType", "2"},
+      {"gameType", "9"},
+      {"gameType", "6x"},
+      {"gameType", ""},
+      {"soundMode", "4"},
+      {"soundMode", "-1"},
+      {"sortFlag", Hex("YN")},
+      {"sortFlag", "00"},
+      {"totalEntries", "-1"},
+      {"totalEntries", "99999999999"},
+      {"keepMenuRow", "40000"},
+      {"entriesAdded", "-3"},
+      {"lastYear", Hex("19970")},
+      {"lastMonth", Hex("\t1")},
+      {"returningFromCompanion", "2"},
+      {"startedByMain", "-1"},
+      {"cursorRow", "26"},
+      {"cursorCol", "0"},
+      {"foreground", "32"},
+      {"background", "8"},
+      {"screen", "00"},
+  };
+  for (const auto& [key, value] : badValues) bad.push_back(WithField(good, key, value));
+  for (const std::string& text : bad) {
+    SharedState s;
+    s.selectedName = "KEEP";
+    Console c;
+    c.Put(1, 1, 'K', 7);
+    EXPECT_FALSE(DecodeHandOff(text, s, c)) << text.substr(0, 200);
+    EXPECT_EQ(s.selectedName, "KEEP");
+    EXPECT_EQ(c.Cell(1, 1).ch, 'K');
+  }
+}
+
+TEST_F(HandOffTest, ReaderLeavesAloneWhatIsNotAHandOffFile) {
+  SharedState s;
+  Console c;
+  EXPECT_FALSE(ReadHandOffFile("absent", s, c));
+  std::filesystem::create_directory("folder");
+  EXPECT_FALSE(ReadHandOffFile("folder", s, c));
+  EXPECT_TRUE(Exists("folder"));
+  WriteFile("target", EncodeHandOff(FullState(), c));
+  std::filesystem::create_symlink("target", "link");
+  EXPECT_FALSE(ReadHandOffFile("link", s, c));
+  EXPECT_TRUE(Exists("target"));
+  EXPECT_EQ(s, SharedState{});
+  WriteFile("junk", "not a record");
+  EXPECT_FALSE(ReadHandOffFile("junk", s, c));
+  EXPECT_FALSE(Exists("junk"));
+}
+
+TEST(HandOffPathTest, TakesThePathAfterTheOption) {
+  EXPECT_EQ(HandOffPath({"KRV30", "--handoff", "/tmp/x"}), "/tmp/x");
+  EXPECT_EQ(HandOffPath({"KRV30", "--handoff"}), std::nullopt);
+  EXPECT_EQ(HandOffPath({"KRV30"}), std::nullopt);
+}
+
+// Runs the test companion on a hand-off file and returns the path it printed.
+std::string RunCompanion(const std::string& handOff, int& status) {
+  const std::string command = std::string(KRV_TEST_COMPANION) + " --handoff '" + handOff + "'";
+  FILE* out = popen(command.c_str(), "r");
+  std::string printed;
+  char buffer[512];
+  while (out && std::fgets(buffer, sizeof buffer, out)) printed += buffer;
+  status = out ? pclose(out) : -1;
+  if (!printed.empty() && printed.back() == '\n') printed.pop_back();
+  return printed;
+}
+
+TEST_F(HandOffTest, RoundTripThroughACompanionProgram) {
+  SharedState sent = FullState();
+  const Console screen = SomeScreen();
+  const auto path = WriteHandOffFile(sent, screen);
+  ASSERT_TRUE(path);
+  int status = 0;
+  const std::string back = RunCompanion(*path, status);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(*path));
+
+  SharedState got;
+  Console shown;
+  ASSERT_TRUE(ReadHandOffFile(back, got, shown));
+  SharedState expected = sent;
+  expected.totalEntries += 1;
+  expected.returningFromCompanion = 1;
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(shown.Cell(25, 80), (ScreenCell{'C', 0x4E}));
+  EXPECT_EQ(shown.Cell(10, 10), screen.Cell(10, 10));
+}
+
+// Takes the hand-off the way the companion would, before the file goes.
+class TakingLauncher : public test::RecordingLauncher {
+ public:
+  bool ReplaceWith(const std::vector<std::string>& argv) override {
+    RecordingLauncher::ReplaceWith(argv);
+    if (argv.size() == 3) received = ReadHandOffFile(argv[2], state, screen);
+    return false;
+  }
+  bool received = false;
+  SharedState state;
+  Console screen;
+};
+
+TEST_F(HandOffTest, CompanionBesideTheProgramGetsTheStateWithStartedByMain) {
+  std::filesystem::create_directory("bin");
+  WriteFile("bin/TEPIDAR", "#!/bin/sh\n");
+  std::filesystem::permissions("bin/TEPIDAR", std::filesystem::perms::owner_all);
+  TakingLauncher launcher;
+  Platform p{t.clock, t.input, t.display, t.speaker, t.printer, launcher};
+  state = FullState();
+  state.startedByMain = 0;
+  const SharedState before = state;
+  PrintAt(p, "under", 20, 1, 0x1F);
+  t.input.Key("x", 100);  // the exec "failed" here: the notice waits for a key
+
+  StartCompanionFrom(p, state, kHotAndColdProgram, std::filesystem::absolute("bin").string());
+
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  EXPECT_EQ(launcher.calls[0][0], std::filesystem::absolute("bin/TEPIDAR").string());
+  EXPECT_EQ(launcher.calls[0][1], "--handoff");
+  ASSERT_TRUE(launcher.received);
+  SharedState expected = before;
+  expected.startedByMain = 1;
+  EXPECT_EQ(launcher.state, expected);
+  EXPECT_EQ(test::RowText(launcher.screen, 20, 1, 5), "under");
+  // Back here only because the start failed: state unchanged, and said so.
+  EXPECT_EQ(state, before);
+  EXPECT_EQ(test::RowText(p.console, 12, 30, 19), "The program TEPIDAR") << test::DumpScreen(p.console);
+  EXPECT_EQ(test::RowText(p.console, 13, 30, 21), "could not be started.");
+  EXPECT_FALSE(std::filesystem::exists(launcher.calls[0][2]));
+}
+
+TEST_F(HandOffTest, MissingCompanionIsNamedAndNothingIsStarted) {
+  state = FullState();
+  const SharedState before = state;
+  WriteFile("MIDPOINT", "#!/bin/sh\n");  // in the current folder: never used
+  std::filesystem::permissions("MIDPOINT", std::filesystem::perms::owner_all);
+  std::filesystem::create_directory("bin");
+  t.input.Key("x", 100);
+  StartCompanionFrom(t.p, state, kAveragePositionProgram, std::filesystem::absolute("bin").string());
+  EXPECT_TRUE(t.launcher.calls.empty());
+  EXPECT_EQ(state, before);
+  EXPECT_TRUE(OnScreen("The program MIDPOINT")) << Screen();
+  EXPECT_TRUE(OnScreen("is not installed beside KRV30."));
+  EXPECT_TRUE(t.input.Done());
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,114 @@
+#include "suite/notices.h"
+
+#include "data/files.h"
+#include "data/records.h"
+#include "suite/printing.h"
+#include "support/suite_fixture.h"
+
+namespace krv {
+namespace {
+
+using NoticesTest = ShellTest;
+
+void AddDrawings(const std::string& name, int count) {
+  for (int i = 0; i < count; ++i) {
+    Drawing d;
+    d.dateKey = "199701" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
+    d.numbers = "01-02-03-04-05-06";
+    ASSERT_TRUE(AppendDrawing(name, d));
+  }
+}
+
+TEST_F(NoticesTest, NineDrawingsShowTheNoticeUntilAKey) {
+  AddDrawings("LOTTO", 9);
+  state.selectedName = "LOTTO";
+  t.input.Key("x", 500);
+  EXPECT_FALSE(CheckTenDrawings(t.p, state));
+  EXPECT_EQ(state.totalEntries, 9);
+  EXPECT_TRUE(t.input.Done());
+  EXPECT_TRUE(OnScreen("There must be at least ten (10) entries")) << Screen();
+  EXPECT_EQ(Row(13, 22, 36), "in a database in order to calculate!");
+  EXPECT_EQ(Row(14, 24, 32), "> Press Any Key for Main Menu! <");
+  EXPECT_EQ(Attrs(11, 14, 1), "1F");
+  EXPECT_EQ(Attrs(13, 22, 1), "1E");
+  EXPECT_EQ(Attrs(16, 16, 54), Repeat("00", 54));
+}
+
+TEST_F(NoticesTest, TenDrawingsPassWithoutANotice) {
+  AddDrawings("LOTTO", 10);
+  state.selectedName = "LOTTO";
+  EXPECT_TRUE(CheckTenDrawings(t.p, state));  // no key scripted: a notice would wait
+  EXPECT_EQ(state.totalEntries, 10);
+  EXPECT_FALSE(OnScreen("There must be"));
+}
+
+TEST_F(NoticesTest, MissingDrawingFileCountsZeroAndIsCreated) {
+  state.selectedName = "NEWONE";
+  t.input.Click(0, 5, 5, 100);
+  EXPECT_FALSE(CheckTenDrawings(t.p, state));
+  EXPECT_EQ(state.totalEntries, 0);
+  EXPECT_TRUE(Exists("NEWONE.KRV"));
+}
+
+TEST_F(NoticesTest, FailedPrinterOutputIsSentAgainAfterTheNotice) {
+  PrintAt(t.p, "report screen", 16, 30, 0x1F);
+  const Console before = t.p.console;
+  t.printer.FailNextWrites(2);
+  t.input.Key(" ", 100).Key(" ", 100);
+  PrintOut(t.p, state, "LINE ONE\r\n");
+  PrintOut(t.p, state, "LINE TWO\r\n");
+  EXPECT_EQ(t.printer.FailedWrites(), 2);
+  EXPECT_EQ(t.printer.Bytes(), "LINE ONE\r\nLINE TWO\r\n");
+  EXPECT_TRUE(t.input.Done());
+  // The notice is gone again: the report screen is whole.
+  for (int row = 15; row <= 20; ++row) EXPECT_EQ(Row(row), test::RowText(before, row)) << row;
+}
+
+TEST_F(NoticesTest, PrinterNoticeRowsAndColours) {
+  t.printer.FailNextWrites(1);
+  // Look at the screen while the notice waits for its key.
+  struct Peek : Display {
+    void Flush(Console& c, const std::optional<PointerOverlay>&) override { last = c; }
+    void Bell() override {}
+    Console last;
+  } peek;
+  Platform p{t.clock, t.input, peek, t.speaker, t.printer, t.launcher};
+  t.input.Key("x", 1000);
+  PrintOut(p, state, "X");
+  const Console& c = peek.last;
+  EXPECT_EQ(test::RowText(c, 16, 32, 17), "PRINTER NOT READY");
+  EXPECT_EQ(test::RowAttributes(c, 16, 32, 1), "CF");
+  EXPECT_EQ(test::RowText(c, 17, 25, 30), "Please make sure it is on line");
+  EXPECT_EQ(test::RowText(c, 18, 20, 39), " and powered up!  Then...Press Any Key!");
+  EXPECT_EQ(test::RowAttributes(c, 15, 14, 1), "40");
+  EXPECT_EQ(test::RowAttributes(c, 20, 16, 1), "00");
+  EXPECT_EQ(t.printer.Bytes(), "X");
+}
+
+class EndFailingPrinter : public CapturingPrinter {
+ public:
+  bool EndReport() override { return ++ends > 1; }
+  int ends = 0;
+};
+
+TEST_F(NoticesTest, FailedReportEndIsRetriedAfterTheNotice) {
+  EndFailingPrinter printer;
+  Platform p{t.clock, t.input, t.display, t.speaker, printer, t.launcher};
+  t.input.Key("x", 100);
+  EndPrintedReport(p, state);
+  EXPECT_EQ(printer.ends, 2);
+  EXPECT_TRUE(t.input.Done());
+}
+
+TEST_F(NoticesTest, DatabaseNoticesRingTheBellWhateverTheSound) {
+  state.soundMode = 0;
+  t.input.Key("\r", 100);
+  ShowNoSelection(t.p, state);
+  t.input.Key("\r", 100);
+  ShowNoDatabases(t.p, state);
+  EXPECT_EQ(t.speaker.BellCount(), 2);
+  EXPECT_TRUE(t.input.Done());
+}
+
+}  // namespace
+}  // namespace krv
