@@ -12,10 +12,13 @@
 namespace {
 
 // The analysis of the selected database's game type: the lotto games 5-8
-// here, the 3- and 4-digit games in the digits library.
+// from the lotto library; the 3- and 4-digit games go to the digits library.
 void Analyze(krv::Platform& p, krv::SharedState& state, krv::AnalysisOutput output) {
-  if (krv::RunLottoAnalysis(p, state, output)) return;
-  // The 3- and 4-digit analyses are dispatched here.
+  if (krv::IsLottoGame(state.gameType)) {
+    krv::RunLottoAnalysis(p, state, output);
+    return;
+  }
+  // Game types 3 and 4: the digit analyses are called here.
 }
 
 void InstallReportCommands() {
