@@ -11,10 +11,11 @@
 #include "data/line_form.h"
 #include "data/typed_number.h"
 #include "suite/main_screen.h"
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
 #include "ui/line_input.h"
 #include "ui/mouse.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/window.h"
 
 namespace krv {

@@ -4,7 +4,8 @@
 
 #include "data/files.h"
 #include "data/game_type.h"
-#include "ui/mouse.h"
+#include "ui/keys.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {

@@ -7,7 +7,7 @@
 #include "data/files.h"
 #include "suite/main_screen.h"
 #include "suite/notices.h"
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 namespace krv {
 namespace {

@@ -9,7 +9,7 @@
 #include "suite/main_screen.h"
 #include "suite/notices.h"
 #include "ui/mouse.h"
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 namespace krv {
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/report_commands.h"
 #include "suite/notices.h"
 #include "suite/settings.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {

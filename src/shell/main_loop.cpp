@@ -3,6 +3,7 @@
 #include "shell/about_exit.h"
 #include "suite/main_screen.h"
 #include "shell/menu_table.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 
 namespace krv {

@@ -2,7 +2,7 @@
 // as the dispatch sees them (separators counted).
 #pragma once
 
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 namespace krv {
 

@@ -5,7 +5,8 @@
 
 #include "data/files.h"
 #include "suite/notice_frame.h"
-#include "ui/choosebx.h"
+#include "ui/choice_box.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 

@@ -6,12 +6,12 @@
 #include "platform/cp437.h"
 #include "ui/mouse.h"
 #include "ui/rounding.h"
+#include "ui/sounds.h"
 
 namespace krv {
 
 namespace {
 
-constexpr double kTimerHz = 1193182.0;
 // One frame of the explosion lasts 51 delay units of about 0.174 ms.
 constexpr double kDelayUnitMs = 416.0 / 2386364.0 * 1000.0;
 constexpr double kFrameMs = 51 * kDelayUnitMs;
@@ -93,30 +93,6 @@ std::string BorderStyle::Characters() const {
 
 BorderStyle ShadeBorder() { return BorderStyle(std::string(8, '\xB0')); }
 BorderStyle PanelBorder() { return BorderStyle(std::string("\xCD\xCD\xCD\x20\xCD\xCD\xCD\x20")); }
-
-void PlayOpeningSweep(Platform& p) {
-  for (int k = 0; k <= 9; ++k) {
-    p.speaker.Tone(kTimerHz / (1810 - 200 * k), (19 - k) * 0.293);
-    p.speaker.Off();
-  }
-}
-
-void PlayClosingSweep(Platform& p) {
-  for (int k = 0; k <= 9; ++k) p.speaker.Tone(kTimerHz / (100 + 300 * k), (11 + k) * 0.356);
-  p.speaker.Off();
-}
-
-void PlayTick(Platform& p) {
-  p.speaker.Tone(kTimerHz / 880, 3);
-  p.speaker.Off();
-}
-
-void ErrorChirp(Platform& p, int sound) {
-  if (sound == 0) return;
-  p.speaker.Tone(700, 0.2 * kMsPerTick);
-  p.speaker.Tone(880, 0.3 * kMsPerTick);
-  p.speaker.Off();
-}
 
 void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
                 int bottom, int right, ColorAttribute attribute, const BorderStyle& border,

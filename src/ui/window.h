@@ -1,4 +1,4 @@
-// Windows, panels, centred text and the toolkit's sounds.
+// Windows, panels and centred text.
 //
 // Windows are drawn straight into the console cells: an optional exploding
 // opening (growing from the centre cell), the fill, the border, the shadow,
@@ -14,9 +14,6 @@
 #include "platform/platform.h"
 
 namespace krv {
-
-// The user's sound choice.
-enum SoundMode { kSoundOff = 0, kSoundSqueak = 1, kSoundTick = 2, kSoundBeep = 3 };
 
 // A built-in frame style 0-5 or a border string of 8 characters: top-left,
 // top, top-right, right, bottom-right, bottom, bottom-left, left.
@@ -72,12 +69,6 @@ void PrintText(Platform& p, int row, int col, int foreground, int background,
                std::string_view text);
 // The work panel: attribute 56, the panel border, exploding, lower-right shadow.
 void DrawPanel(Platform& p, int top, int left, int bottom, int right, int sound);
-
-// The refusal sound of every widget (silent when sound is 0).
-void ErrorChirp(Platform& p, int sound);
-void PlayOpeningSweep(Platform& p);
-void PlayClosingSweep(Platform& p);
-void PlayTick(Platform& p);
 
 // The display adapter: 4 (VGA) on a colour terminal, 0 on a monochrome one.
 int GetDisplayType(Platform& p);

@@ -1,10 +1,11 @@
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "support/test_platform.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 

@@ -1,10 +1,12 @@
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 #include <algorithm>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/rounding.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {

@@ -1,10 +1,12 @@
 // The choice box: a message box with one or two push buttons.
-#include "ui/choosebx.h"
+#include "ui/choice_box.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {

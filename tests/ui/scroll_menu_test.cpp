@@ -1,4 +1,4 @@
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/choosebx.h"
+#include "ui/choice_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 
 #include <gtest/gtest.h>
 

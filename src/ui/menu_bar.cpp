@@ -1,10 +1,12 @@
 // The pull-down menu bar and its drop-down menus, step by step.
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {

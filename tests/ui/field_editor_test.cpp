@@ -1,4 +1,4 @@
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
 
 #include <gtest/gtest.h>
 

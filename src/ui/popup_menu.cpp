@@ -1,8 +1,10 @@
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 
 #include <algorithm>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {

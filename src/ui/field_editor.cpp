@@ -1,9 +1,11 @@
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
