@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "ui/keys.h"
 #include "ui/mouse.h"
@@ -42,8 +43,13 @@ int ChoiceBox(Platform& p, int top, int left, const std::string& line1, const st
   HideMouse(p, mouseEnabled);
 
   // The box.
-  OpenWindow(p, "", 0, top, left, bottom, right, windowColour, BorderStyle(kBorderDouble), shadow,
-             sound, stack);
+  OpenWindow(p, {top, left, bottom, right},
+             {.colour = windowColour,
+              .border = kBorderDouble,
+              .shadow = static_cast<Shadow>(std::abs(shadow)),
+              .explode = shadow < 0,
+              .sound = sound},
+             stack);
 
   // The separator ╟───╢.
   std::string separator(1, static_cast<char>(199));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "ui/keys.h"
 #include "ui/mouse.h"
@@ -187,8 +188,13 @@ void Bar::DropDown() {
     right_ = 78;
   }
   if (count > 0) {
-    OpenWindow(p_, "", 0, top_, left_, bottom_, right_, c_.normal, BorderStyle(kBorderSingle),
-               shadow_, 0, stack_);
+    OpenWindow(p_, {top_, left_, bottom_, right_},
+               {.colour = c_.normal,
+                .border = kBorderSingle,
+                .shadow = static_cast<Shadow>(std::abs(shadow_)),
+                .explode = shadow_ < 0,
+                .sound = 0},
+               stack_);
     for (int k = 1; k <= count; ++k) DrawItemPlain(k);
   }
   prevItem_ = 1;

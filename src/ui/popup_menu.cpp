@@ -1,6 +1,7 @@
 #include "ui/popup_menu.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/keys.h"
 #include "ui/mouse.h"
@@ -143,7 +144,12 @@ void PopUpMenu(Platform& p, const std::string& title, int top, int left, int cou
 
   PopUp m{top, left, top + count + 3, left + width - 1, count, 0, 0, mouseEnabled, sound};
   HideMouse(p, mouseEnabled);
-  OpenWindow(p, "", 0, m.top, m.left, m.bottom, m.right, normal, kSingleLineBorder, shadow, sound,
+  OpenWindow(p, {m.top, m.left, m.bottom, m.right},
+             {.colour = normal,
+              .border = kSingleLineBorder,
+              .shadow = static_cast<Shadow>(std::abs(shadow)),
+              .explode = shadow < 0,
+              .sound = sound},
              stack);
   DrawMenuHeading(p, title, top, left, width, normal, titleColour);
   const auto drawItem = [&](int item, ColorAttribute colour) {

@@ -1,6 +1,7 @@
 #include "ui/scroll_menu.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/keys.h"
 #include "ui/mouse.h"
@@ -270,8 +271,13 @@ void ScrollMenu(Platform& p, const std::string& title, int top, int left, int& v
              .sound = sound,
              .scrollBar = mouseEnabled == 1 && count > visibleRows};
   HideMouse(p, mouseEnabled);
-  OpenWindow(p, "", 0, m.top, m.left, m.bottom, m.right, normal, kDoubleHorizontalBorder, shadow,
-             sound, stack);
+  OpenWindow(p, {m.top, m.left, m.bottom, m.right},
+             {.colour = normal,
+              .border = kDoubleHorizontalBorder,
+              .shadow = static_cast<Shadow>(std::abs(shadow)),
+              .explode = shadow < 0,
+              .sound = sound},
+             stack);
   if (m.scrollBar) DrawScrollBar(p, m);
   DrawMenuHeading(p, title, top, left, width, normal, titleColour);
   m.current = 1;
