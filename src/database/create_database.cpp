@@ -98,13 +98,18 @@ std::string AskName(Platform& p, int gameType) {
   PrintText(p, 21, 23, 0, 3, "- Enter a blank name to cancel! -");
   PrintText(p, 10, 27, 15, 3, "INPUT AN APPROPRIATE NAME: ");
 
-  std::string text;
-  std::string exitKey;
-  EditField(p, 10, 54, kNameLength, "a", 32, 63, 63, 0, 0, 0, 0, 0,
-            std::string(kNameLength, ' '), text, exitKey);
+  const FieldResult name = EditField(p, {.row = 10,
+                                         .col = 54,
+                                         .maxLength = kNameLength,
+                                         .type = "a",
+                                         .editColour = kWhiteOnCyan,
+                                         .doneColour = kWhiteOnCyan,
+                                         .mouse = false,
+                                         .sound = kSoundOff,
+                                         .initialText = std::string(kNameLength, ' ')});
   // Esc leaves the command as it does everywhere else.
-  if (exitKey == "\x1b") return "";
-  return CatalogKey(text.substr(0, text.find(' ')));
+  if (name.exitKey == "\x1b") return "";
+  return CatalogKey(name.text.substr(0, name.text.find(' ')));
 }
 
 // The highest number as typed: asked until its value is 15-99 and it can be
