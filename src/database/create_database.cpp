@@ -68,12 +68,21 @@ int ChooseGameType(Platform& p, const SharedState& state) {
   std::vector<std::string> items;
   for (const GameTypeInfo& info : GameTypes()) items.emplace_back(info.createMenuText);
   items.emplace_back("   Main Menu");
-  int chosen = -1;
-  PopUpMenu(p, " CREATE NEW DATABASE ", 9, 28, static_cast<int>(items.size()), 23, items, 7, 14,
-            14, -4, kMouseEnabled, state.soundMode, chosen, 1);
+  const MenuChoice choice = PopUpMenu(p, items,
+                                      {.title = " CREATE NEW DATABASE ",
+                                       .top = 9,
+                                       .left = 28,
+                                       .width = 23,
+                                       .normal = kLightGreyOnBlack,
+                                       .highlight = kYellowOnBlack,
+                                       .titleColour = kYellowOnBlack,
+                                       .mouse = kMouseEnabled == 1,
+                                       .sound = state.soundMode,
+                                       .flash = true});
+  const int chosen = choice.item;
   PrintText(p, 6, 22, 1, 3, std::string(35, ' '));
   PrintText(p, 7, 22, 1, 3, "     Select a name for your        ");
-  if (chosen >= 1) PrintText(p, 8, 27, 1, 3, items[chosen - 1] + " database!");
+  if (choice.Chosen()) PrintText(p, 8, 27, 1, 3, choice.Text() + " database!");
   if (chosen < 1 || chosen >= kMainMenuItem) return 0;
   return static_cast<int>(GameTypes()[chosen - 1].type);
 }

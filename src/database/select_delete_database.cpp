@@ -27,11 +27,19 @@ std::vector<std::string> CatalogListItems(const std::vector<CatalogEntry>& entri
 const CatalogEntry* ChooseEntry(Platform& p, const SharedState& state,
                                 const std::vector<CatalogEntry>& entries,
                                 const std::string& title, ColorAttribute titleColour) {
-  std::vector<std::string> items = CatalogListItems(entries);
-  int visible = 10;
-  int chosen = -1;
-  ScrollMenu(p, title, 8, 22, visible, 37, static_cast<int>(items.size()), items, 79, 15,
-             titleColour, -4, kMouseEnabled, state.soundMode, chosen);
+  const int chosen = ScrollMenu(p, CatalogListItems(entries),
+                                {.title = title,
+                                 .top = 8,
+                                 .left = 22,
+                                 .visibleRows = 10,
+                                 .width = 37,
+                                 .normal = kWhiteOnRed,
+                                 .highlight = kWhiteOnBlack,
+                                 .titleColour = titleColour,
+                                 .mouse = kMouseEnabled == 1,
+                                 .sound = state.soundMode,
+                                 .flash = true})
+                         .item;
   if (chosen < 1 || chosen > static_cast<int>(entries.size())) return nullptr;
   return &entries[static_cast<size_t>(chosen - 1)];
 }

@@ -5,15 +5,31 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/popup_menu.h"
 
 namespace krv {
 
-// visibleRows is reduced to count when larger (the caller's variable
-// changes). chosen: in negative to flash the choice; out the 1-based item
-// chosen, 0 when cancelled. The items come back trimmed.
-void ScrollMenu(Platform& p, const std::string& title, int top, int left, int& visibleRows,
-                int width, int count, std::vector<std::string>& items, ColorAttribute normal,
-                ColorAttribute highlight, ColorAttribute titleColour, int shadow, int mouseEnabled,
-                int sound, int& chosen);
+struct ScrollMenuOptions {
+  std::string title;
+  int top = 1;
+  int left = 1;
+  int visibleRows = 10;  // list rows; fewer when there are fewer items
+  int width = 20;        // frame included
+  ColorAttribute normal = kBlackOnCyan;
+  ColorAttribute highlight = kWhiteOnBlack;
+  ColorAttribute titleColour = kYellowOnBlack;
+  Shadow shadow = Shadow::kLowerRight;
+  bool explode = true;
+  bool mouse = true;  // with the mouse, a scroll bar when the list scrolls
+  int sound = kSoundOff;
+  bool flash = false;  // the choice flashes three times
+};
+
+struct ScrollChoice : MenuChoice {
+  int visibleRows = 0;  // the list rows shown
+};
+
+ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
+                        const ScrollMenuOptions& options);
 
 }  // namespace krv
