@@ -112,7 +112,8 @@ class DispatchTest : public ShellTest {
  protected:
   // The menu bar flips the bullet of the item it returns.
   void ChooseToggleSort() {
-    ToggleSortItem(table).mark = -ToggleSortItem(table).mark;
+    MenuItem& toggle = ToggleSortItem(table);
+    toggle.mark = toggle.mark == Mark::kToggleOn ? Mark::kToggleOff : Mark::kToggleOn;
     EXPECT_EQ(DispatchMenuChoice(t.p, state, table, menu::kOptions, options_item::kToggleSort),
               AfterCommand::kWaitForUser);
   }
@@ -122,22 +123,22 @@ class DispatchTest : public ShellTest {
 TEST_F(DispatchTest, ToggleSortTwiceFromY) {
   state.sortFlag = "Y";
   SyncSortMark(table, state);
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
   EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'N');
-  EXPECT_EQ(ToggleSortItem(table).mark, -1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOff);
   ChooseToggleSort();
   EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'Y');
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
 }
 
 TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
   state.sortFlag = "";
   SyncSortMark(table, state);
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
   EXPECT_EQ(state.sortFlag, "");
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   EXPECT_FALSE(Exists("SORT.DAT"));
 }
 
