@@ -50,8 +50,8 @@ void SelectDatabase(Platform& p, SharedState& state) {
   const std::vector<CatalogEntry> entries = ReadCatalog();
   if (entries.empty()) {
     ShowNoDatabases(p, state);
-  } else if (const CatalogEntry* entry = ChooseEntry(
-                 p, state, entries, "SCROLL then Press ENTER to Select", 64)) {
+  } else if (const CatalogEntry* entry =
+                 ChooseEntry(p, state, entries, "SCROLL then Press ENTER to Select", kBlackOnRed)) {
     if (IsPlainFileName(entry->name)) {
       // The whole name: a hand-written longer one cut to 8 would name
       // another database's file.
@@ -73,8 +73,8 @@ void DeleteDatabase(Platform& p, SharedState& state) {
     if (state.soundMode != 0) {
       for (double hz : {1800.0, 1200.0, 1800.0, 1200.0}) p.speaker.Tone(hz, kMsPerTick);
     }
-    if (const CatalogEntry* entry = ChooseEntry(p, state, entries,
-                                                " WARNING: About to DELETE Database ", 207)) {
+    if (const CatalogEntry* entry = ChooseEntry(
+            p, state, entries, " WARNING: About to DELETE Database ", kBlinkingWhiteOnRed)) {
       // A name that is no plain file name names no file: only its catalogue
       // line goes. A drawing file that cannot be removed keeps its line, so
       // its drawings are not lost from sight.
