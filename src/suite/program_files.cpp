@@ -24,6 +24,16 @@ std::optional<std::string> ExecutableIn(const std::string& folder, const std::st
   return path;
 }
 
+std::string SuiteFilesFolder(const std::string& programFolder, const std::string& name) {
+  const std::filesystem::path beside = std::filesystem::path(programFolder) / name;
+  const std::filesystem::path installed =
+      std::filesystem::path(programFolder).parent_path() / "share" / "quorvane-gold" / name;
+  std::error_code error;
+  if (std::filesystem::is_directory(beside, error)) return beside.string();
+  if (std::filesystem::is_directory(installed, error)) return installed.string();
+  return beside.string();
+}
+
 std::optional<std::string> FindToolOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return std::nullopt;
