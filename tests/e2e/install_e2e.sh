@@ -42,7 +42,7 @@ fi
 # The installed KRV30 from a fresh folder: that folder is its data folder.
 data="$tmp/fresh data"
 mkdir "$data"
-e2e_start "$data" env PATH=/usr/bin:/bin PAGER= "KRV_PRINTER=$tmp/printed.txt" \
+e2e_start "$data" env PATH=/nonexistent PAGER= "KRV_PRINTER=$tmp/printed.txt" \
   "$prefix/bin/KRV30"
 e2e_wait_for "Press Any Key or Mouse Button" 10 || e2e_fail "no title screen"
 e2e_keys x
@@ -127,9 +127,17 @@ cpack --config "$root/build/CPackConfig.cmake" -G DEB -B "$tmp/package" >"$tmp/c
   { cat "$tmp/cpack.log"; e2e_fail "cpack -G DEB failed"; }
 deb="$(ls "$tmp"/package/quorvane-gold_*.deb 2>/dev/null | head -n1)"
 [ -n "$deb" ] || e2e_fail "cpack made no quorvane-gold .deb"
+# Each shared library the installed programs load comes from a package
+# that the package depends on.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libc6 libstdc++6 libncursesw6; do
-  grep -qF "$library" <<<"$depends" || e2e_fail "the package does not depend on $library: $depends"
+libraries="$(ldd "$prefix"/bin/* | awk '/=> \//{print $3}' | sort -u)"
+[ -n "$libraries" ] || e2e_fail "ldd found no libraries"
+for library in $libraries; do
+  owner="$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(readlink -f "$library")" 2>/dev/null)"
+  owner="${owner%%:*}"
+  [ -n "$owner" ] || e2e_fail "no package holds $library"
+  sed 's/, /\n/g' <<<"$depends" | awk '{print $1}' | grep -qxF "$owner" ||
+    e2e_fail "the package does not depend on $owner ($library): $depends"
 done
 contents="$(dpkg-deb -c "$deb")"
 for program in "$prefix"/bin/*; do
