@@ -2,11 +2,14 @@
 # Benchmarks of the terminal back end, run in tmux at 80x25:
 #  - processor time used by build/KRV30 idling 10 s at its first screen
 #    (utime + stime from /proc; the goal is under 0.5 % of one core);
-#  - bytes sent to the terminal for the first full screen and for a change
-#    of one cell, counted by tmux itself (pipe-pane of the pane's output).
-# KRV30's own first screen is measured as it is; the one-cell change is
-# measured with bench/display_demo.cpp, which draws a full screen and
-# changes exactly one cell on the key c.
+#  - bytes sent to the terminal for the first full screen (beside the bytes
+#    of its text, as UTF-8), for a change of one cell and for a move of the
+#    software mouse pointer by one column (two neighbouring cells), counted
+#    by tmux itself (pipe-pane of the pane's output).
+# KRV30's own first screen is measured as it is; the small changes are
+# measured with bench/display_demo.cpp, which draws a full screen, changes
+# exactly one cell on the key c, shows the pointer on p and moves it one
+# column on m.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -18,7 +21,7 @@ trap cleanup EXIT
 
 [ -x build/KRV30 ] || bash scripts/build.sh
 g++ -std=c++20 -O2 -Isrc bench/display_demo.cpp build/src/platform/libkrv_platform.a \
-  $(pkg-config --cflags --libs ncursesw) -o "$work/display_demo"
+  $(pkg-config --cflags --libs ncursesw alsa) -o "$work/display_demo"
 
 size_of() { stat -c %s "$1" 2>/dev/null || echo 0; }
 # Waits until the captured output has not grown for half a second.
@@ -44,6 +47,8 @@ start krv "$root/build/KRV30"
 sleep 1
 settle "$work/krv.out"
 first_krv="$(size_of "$work/krv.out")"
+# The screen's text: 25 rows of 80 cells, UTF-8, without the line ends.
+text_krv="$(t capture-pane -p -N -t krv | head -n 25 | tr -d '\n' | wc -c)"
 # idle_cpu SESSION LABEL: processor time of the session's program over 10 s.
 idle_cpu() {
   local pid
@@ -62,7 +67,8 @@ idle_cpu() {
     "of one core (goal < 0.5 %)"
 }
 idle_cpu krv KRV30
-echo "KRV30 first screen: $first_krv bytes"
+echo "KRV30 first screen: $first_krv bytes for $text_krv bytes of text" \
+  "($(awk -v a="$first_krv" -v b="$text_krv" 'BEGIN { printf "%.2f", a / b }') times; goal < 1.5)"
 
 # --- display demo: full screen, then exactly one changed cell ---
 start demo "$work/display_demo"
@@ -73,7 +79,16 @@ t send-keys -t demo c
 sleep 0.3
 settle "$work/demo.out"
 one="$(( $(size_of "$work/demo.out") - full ))"
+t send-keys -t demo p
+sleep 0.3
+settle "$work/demo.out"
+shown="$(size_of "$work/demo.out")"
+t send-keys -t demo m
+sleep 0.3
+settle "$work/demo.out"
+moved="$(( $(size_of "$work/demo.out") - shown ))"
 idle_cpu demo "Display demo (the platform's idle loop)"
 t send-keys -t demo q
 echo "Display demo first full screen (80x25, all codes and colours): $full bytes"
-echo "Display demo one-cell change: $one bytes"
+echo "Display demo one-cell change: $one bytes (goal < 32)"
+echo "Display demo pointer moved by one column: $moved bytes (goal < 32)"
