@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/scripted_input.h"
+#include "support/recording_speaker.h"
 
 namespace krv::test {
 
