@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/terminal_check.h"
+
 namespace krv {
 
 namespace {
@@ -108,10 +110,7 @@ void EnterRawMode() {
 }  // namespace
 
 TerminalSession::TerminalSession() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("This program needs a terminal\n", stderr);
-    std::exit(1);
-  }
+  RequireTerminal("This program");
   std::setlocale(LC_ALL, "");
   glyphs_ =
       std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? GlyphSet::kUnicode : GlyphSet::kNarrow;

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
 #include "suite/handoff.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+  krv::RequireTerminal("KRV30");
   krv::SharedState state;
   krv::TerminalPlatform terminal;
   const std::vector<std::string> args(argv, argv + argc);
