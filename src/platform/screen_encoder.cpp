@@ -371,6 +371,8 @@ void ScreenEncoder::Plain(std::string& out) {
 }
 
 void ScreenEncoder::Clear(std::string& out) {
+  // Some terminals need telling where their line-drawing set is.
+  if (glyphs_ == GlyphSet::kNarrow) out += codes_.enableLineDrawing;
   out += codes_.resetAttributes;
   if (!resetIncludesExit_) out += codes_.exitLineDrawing;
   out += codes_.clearScreen;

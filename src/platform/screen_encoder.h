@@ -36,7 +36,8 @@ class ScreenEncoder {
   // Forgets the terminal's cursor position, attributes, character set and
   // cursor mode (another program wrote to it, or it was resized).
   void Forget();
-  // Clears the terminal in its plain attributes; the cursor goes home.
+  // Clears the terminal in its plain attributes; the cursor goes home. Also
+  // readies the line-drawing set where it is used.
   void Clear(std::string& out);
   // Brings screen row `row` (1-25) from what the terminal shows to target;
   // changed marks the cells that differ (column c at index c - 1).

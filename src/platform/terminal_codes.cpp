@@ -70,6 +70,7 @@ std::optional<TerminalCodes> CurrentTerminalCodes() {
   codes.eraseLine = String("el");
   codes.enterLineDrawing = String("smacs");
   codes.exitLineDrawing = String("rmacs");
+  codes.enableLineDrawing = String("enacs");
   codes.hideCursor = String("civis");
   codes.showCursor = String("cnorm");
   codes.strongCursor = String("cvvis");

@@ -20,6 +20,7 @@ struct TerminalCodes {
   std::string home, carriageReturn, cursorLeft;      // home, cr, cub1
   std::string eraseLine;                             // el: to the end of the line
   std::string enterLineDrawing, exitLineDrawing;     // smacs, rmacs
+  std::string enableLineDrawing;                     // enacs: makes smacs work
   std::string hideCursor, showCursor, strongCursor;  // civis, cnorm, cvvis
   std::string wrapOff, wrapOn;                       // rmam, smam
 

@@ -56,7 +56,7 @@ bool Shows(const ModelCell& got, const ModelCell& expected) {
 
 std::string FirstDifference(const TerminalModel& model, int rows, int cols, const Console& console,
                             const std::optional<PointerOverlay>& pointer,
-                            const TerminalCodes& codes, GlyphSet glyphs) {
+                            const TerminalCodes& codes, GlyphSet glyphs, bool untouchedAreBlanks) {
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= cols; ++c) {
       ModelCell expected;  // outside the screen: a plain blank
@@ -67,6 +67,7 @@ std::string FirstDifference(const TerminalModel& model, int rows, int cols, cons
         expected = ExpectedCell(cell, codes, glyphs);
       }
       const ModelCell& got = model.Cell(r, c);
+      if (untouchedAreBlanks && !got.touched && expected.ch == U' ') continue;
       if (!Shows(got, expected)) {
         return "row " + std::to_string(r) + " col " + std::to_string(c) + ": shows " +
                Describe(got) + ", expected " + Describe(expected);

@@ -21,9 +21,12 @@ bool Shows(const ModelCell& got, const ModelCell& expected);
 // The first cell (row by row) where the model differs from the console with
 // the pointer drawn over it, described for a failure message; empty when
 // they agree. Cells of a larger terminal outside the 80x25 screen must stay
-// plain blanks.
+// plain blanks. With untouchedAreBlanks a cell the model never saw written
+// need only be a blank: tmux capture-pane leaves out the erased cells at the
+// end of a line, whatever their background.
 std::string FirstDifference(const TerminalModel& model, int rows, int cols, const Console& console,
                             const std::optional<PointerOverlay>& pointer,
-                            const TerminalCodes& codes, GlyphSet glyphs);
+                            const TerminalCodes& codes, GlyphSet glyphs,
+                            bool untouchedAreBlanks = false);
 
 }  // namespace krv::test

@@ -45,7 +45,9 @@ char32_t LineDrawingGlyph(char letter) {
 TerminalModel::TerminalModel(Options options)
     : options_(options),
       cells_(static_cast<size_t>(options.rows),
-             std::vector<ModelCell>(static_cast<size_t>(options.cols))) {}
+             std::vector<ModelCell>(static_cast<size_t>(options.cols))) {
+  g1Lines_ = options.lineDrawingInG1;
+}
 
 const ModelCell& TerminalModel::Cell(int row, int col) const {
   return cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
@@ -71,6 +73,7 @@ void TerminalModel::Print(char32_t ch) {
   pendingWrap_ = false;
   ModelCell cell = pen_;
   cell.ch = ch;
+  cell.touched = true;
   cells_[static_cast<size_t>(row_ - 1)][static_cast<size_t>(col_ - 1)] = cell;
   last_ = ch;
   if (col_ < options_.cols) {
@@ -87,6 +90,7 @@ void TerminalModel::Print(char32_t ch) {
 
 void TerminalModel::Erase(int row, int from, int to) {
   ModelCell blank;
+  blank.touched = true;
   if (options_.backgroundErase) blank.bg = pen_.bg;
   for (int c = std::max(from, 1); c <= std::min(to, options_.cols); ++c)
     cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(c - 1)] = blank;

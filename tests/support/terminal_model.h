@@ -23,6 +23,7 @@ struct ModelCell {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool touched = false;  // written or erased since the start
 };
 
 class TerminalModel {
@@ -32,6 +33,9 @@ class TerminalModel {
     int cols = 80;
     bool backgroundErase = true;  // erased cells take the current background
     bool lateWrap = true;         // the wrap waits for the next character
+    // SO selects the line-drawing set without ESC ) 0 first (as in what
+    // tmux capture-pane prints); a terminal starts with ASCII there.
+    bool lineDrawingInG1 = false;
   };
 
   explicit TerminalModel(Options options);
@@ -60,7 +64,7 @@ class TerminalModel {
   bool wrap_ = true;
   bool cursorVisible_ = true;
   bool g0Lines_ = false;
-  bool g1Lines_ = true;
+  bool g1Lines_ = false;
   bool shifted_ = false;  // SO: G1 in use
   char32_t last_ = U' ';
 
