@@ -23,7 +23,10 @@ class Tmux {
   Tmux() : socket_("krv_display_check_" + std::to_string(getpid())) {}
   ~Tmux() { Run({"kill-server"}); }
   int Run(std::vector<std::string> words, std::string* output = nullptr) const {
-    std::vector<std::string> argv = {"tmux", "-L", socket_, "-f", "/dev/null"};
+    // The server in UTF-8 whatever the test runs in, so capture-pane keeps
+    // every character.
+    std::vector<std::string> argv = {"env", "LC_ALL=C.UTF-8", "tmux", "-L", socket_,
+                                     "-f",  "/dev/null"};
     argv.insert(argv.end(), words.begin(), words.end());
     ChildOptions options;
     options.quiet = output == nullptr;
