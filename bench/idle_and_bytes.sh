@@ -34,21 +34,46 @@ settle() {
     sleep 0.5
   done
 }
-# start NAME COMMAND: runs COMMAND in a fresh 80x25 session, output captured.
+# start NAME TERM COMMAND: runs COMMAND in a fresh 80x25 session with that
+# terminal type, output captured.
 start() {
-  t new-session -d -s "$1" -x 80 -y 25 -c "$work" "sleep 0.5; exec $2"
+  t new-session -d -s "$1" -x 80 -y 25 -c "$work" \
+    "sleep 0.5; exec env TERM=$2 LC_ALL=C.UTF-8 $3"
   t set-option -t "$1" status off >/dev/null
   t set-option -t "$1" remain-on-exit on >/dev/null  # a program that ends at once still counts
   t pipe-pane -t "$1" -O "cat > '$work/$1.out'"
 }
+# text_bytes SESSION: the bytes of the screen's text, 25 rows of 80 cells in
+# UTF-8 (capture-pane leaves out erased cells at a row's end: counted as
+# blanks).
+text_bytes() {
+  local total=0 line chars bytes
+  while IFS= read -r line; do
+    chars="$(printf '%s' "$line" | LC_ALL=C.UTF-8 wc -m)"
+    bytes="$(printf '%s' "$line" | wc -c)"
+    total=$((total + bytes + 80 - chars))
+  done < <(t capture-pane -p -N -t "$1" | head -n 25)
+  echo "$total"
+}
+# The terminal type the emulators in use announce; BENCH_TERM to change it.
+term="${BENCH_TERM:-xterm-256color}"
 
 # --- KRV30: first screen and idle processor time ---
-start krv "$root/build/KRV30"
+start krv "$term" "$root/build/KRV30"
 sleep 1
 settle "$work/krv.out"
 first_krv="$(size_of "$work/krv.out")"
-# The screen's text: 25 rows of 80 cells, UTF-8, without the line ends.
-text_krv="$(t capture-pane -p -N -t krv | head -n 25 | tr -d '\n' | wc -c)"
+text_krv="$(text_bytes krv)"
+# The same on a terminal type without background erase (tmux's default).
+mkdir "$work/plain"
+t new-session -d -s plain -x 80 -y 25 -c "$work/plain" \
+  "sleep 0.5; exec env TERM=screen LC_ALL=C.UTF-8 '$root/build/KRV30'"
+t set-option -t plain status off >/dev/null
+t pipe-pane -t plain -O "cat > '$work/plain.out'"
+sleep 1
+settle "$work/plain.out"
+first_plain="$(size_of "$work/plain.out")"
+t kill-session -t plain
 # idle_cpu SESSION LABEL: processor time of the session's program over 10 s.
 idle_cpu() {
   local pid
@@ -67,11 +92,15 @@ idle_cpu() {
     "of one core (goal < 0.5 %)"
 }
 idle_cpu krv KRV30
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "Terminal type: $term"
 echo "KRV30 first screen: $first_krv bytes for $text_krv bytes of text" \
-  "($(awk -v a="$first_krv" -v b="$text_krv" 'BEGIN { printf "%.2f", a / b }') times; goal < 1.5)"
+  "($(ratio "$first_krv" "$text_krv") times; goal < 1.5)"
+echo "KRV30 first screen on TERM=screen (no background erase): $first_plain bytes" \
+  "($(ratio "$first_plain" "$text_krv") times)"
 
 # --- display demo: full screen, then exactly one changed cell ---
-start demo "$work/display_demo"
+start demo "$term" "$work/display_demo"
 sleep 1
 settle "$work/demo.out"
 full="$(size_of "$work/demo.out")"
