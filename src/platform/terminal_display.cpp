@@ -53,6 +53,15 @@ bool TerminalDisplay::CheckSize() {
   return LINES >= kScreenRows && COLS >= kScreenCols;
 }
 
+bool TerminalDisplay::Showing() const {
+  if (tooSmall_) return false;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return true;  // no size known: the screen is taken to be as drawn
+  }
+  return size.ws_row >= kScreenRows && size.ws_col >= kScreenCols;
+}
+
 void TerminalDisplay::DrawCell(const CellChange& change) {
   const ColorAttribute a = change.cell.attr;
   const int fg = a & 15;

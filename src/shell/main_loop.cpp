@@ -51,10 +51,17 @@ void MainLoop(Platform& p, SharedState& state) {
       ClearTypeAhead(p);
       int menu = startMenu;
       int item = -1;
+      // Alt chords typed while the bar runs (its closing flash included) are
+      // meant for the menus, even when the command chosen reads no keys.
+      p.keyboard.MenuBarRunning(true);
       PullDownMenu(p, kMenuTitleLine, 1, 1, colours, table, kMouseEnabled, 1, menu, 4, barSound,
                    item);
+      p.keyboard.MenuBarRunning(false);
       startMenu = menu;
       next = DispatchMenuChoice(p, state, table, menu, item);
+      // An Alt chord typed while the command ran, where nothing read the Alt
+      // flag, ends with it: it must not open a menu now.
+      p.keyboard.DropAltChords();
     } while (next == AfterCommand::kReopenMenu || next == AfterCommand::kReopenMenuAsIs);
     if (next == AfterCommand::kEndProgram) return;
     HideMouse(p);

@@ -48,6 +48,7 @@ class FrameDisplay : public Display {
   explicit FrameDisplay(const Clock& clock) : clock_(clock) {}
   void Flush(Console& console, const std::optional<PointerOverlay>& pointer) override;
   void Bell() override { ++bells; }
+  bool Showing() const override { return showing; }
 
   // Every flush, whether or not the screen had changed.
   int Flushes() const { return flushes_; }
@@ -59,6 +60,8 @@ class FrameDisplay : public Display {
 
   std::vector<Frame> frames;
   int bells = 0;
+  // False stands for a terminal too small for the screen.
+  bool showing = true;
 
  private:
   const Clock& clock_;
