@@ -15,8 +15,9 @@ namespace krv::test {
 // Records what would have been started; answers as told.
 class RecordingLauncher : public Launcher {
  public:
-  int RunShell() override {
+  int RunShell(const ShellStart& start) override {
     calls.push_back({"<shell>"});
+    shellStarts.push_back(start);
     return shellResult;
   }
   int RunProgram(const std::vector<std::string>& argv) override {
@@ -29,6 +30,7 @@ class RecordingLauncher : public Launcher {
     return false;
   }
   std::vector<std::vector<std::string>> calls;
+  std::vector<ShellStart> shellStarts;
   int shellResult = 0;
   int programResult = 0;
   bool replaceSucceeds = false;
