@@ -6,6 +6,8 @@
 // Resize event (the signal handler only writes to a pipe that poll watches).
 #pragma once
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/input_decoder.h"
@@ -30,6 +32,8 @@ class TerminalInput : public EventSource {
   Clock& clock_;
   int fd_;
   InputDecoder decoder_;
+  // Bytes read while the terminal was being set up (keys typed early).
+  std::string early_;
   bool mouse_ = false;
   bool endOfInput_ = false;
 };

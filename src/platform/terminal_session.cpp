@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/kitty_keyboard.h"
+
 namespace krv {
 
 namespace {
@@ -115,6 +117,7 @@ void TerminalSession::Enter() {
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   refresh();
+  kitty_keyboard::Start(STDIN_FILENO, STDOUT_FILENO);
   WriteAll(kMouseOn);
   active_ = true;
   ++generation_;
@@ -123,6 +126,7 @@ void TerminalSession::Enter() {
 void TerminalSession::Suspend() {
   if (!active_ || suspended_) return;
   def_prog_mode();
+  kitty_keyboard::Off();
   WriteAll(kMouseOff);
   endwin();
   suspended_ = true;
@@ -132,6 +136,7 @@ void TerminalSession::Resume() {
   if (!active_ || !suspended_) return;
   suspended_ = false;
   reset_prog_mode();
+  kitty_keyboard::On();
   WriteAll(kMouseOn);
   // The other program drew over our screen: clear it and send every cell.
   clearok(curscr, TRUE);
@@ -141,6 +146,7 @@ void TerminalSession::Resume() {
 
 void TerminalSession::HandOff() {
   if (!active_) return;
+  kitty_keyboard::Off();
   WriteAll(kMouseOff);
   endwin();  // modes back to normal; the screen itself is not touched
   suspended_ = true;
@@ -149,6 +155,7 @@ void TerminalSession::HandOff() {
 void TerminalSession::Restore() {
   if (!active_) return;
   active_ = false;
+  kitty_keyboard::Off();
   WriteAll(kMouseOff);
   if (!suspended_) endwin();
   suspended_ = false;

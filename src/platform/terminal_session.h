@@ -5,7 +5,9 @@
 // mode without echo, without its own key decoding (the bytes go to our
 // decoder), on the normal screen rather than the alternate one, so that the
 // last screen stays on the terminal after the program has ended; mouse
-// reporting on (any-motion tracking, SGR form).
+// reporting on (any-motion tracking, SGR form); the kitty keyboard protocol
+// where the terminal speaks it (kitty_keyboard.h), off again whenever the
+// terminal is given back or lent out.
 //
 // Restoring happens at normal exit (destructor or exit()), on SIGINT,
 // SIGTERM and SIGHUP, and on a crash signal (restore, then the signal's

@@ -147,6 +147,32 @@ TEST_F(MainLoopTest, AChordTypedAheadDuringTheBarsFlashOpensItsMenu) {
   EXPECT_TRUE(t.display.EverShown("Version 3.0")) << "the About box";
 }
 
+// Terminals with the kitty keyboard protocol report the Alt key itself.
+TEST_F(MainLoopTest, TheAltKeyReportedOnItsOwnOpensTheBar) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedInput&)> script;
+  } cases[] = {
+      {"a tap of Alt, then E and E (Exit, Exit Program)",
+       [](ScriptedInput& in) {
+         in.Event(InputEvent::AltPress(), 200).Event(InputEvent::AltRelease(), 60);
+         in.Key("e", 200).Key("e", 200);
+       }},
+      {"Alt held with F, then E (Files, Exit)",
+       [](ScriptedInput& in) {
+         in.Event(InputEvent::AltPress(), 200).Alt("f", 60).Event(InputEvent::AltRelease(), 60);
+         in.Key("e", 200);
+       }},
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform run;
+    SharedState s;
+    c.script(run.input);
+    MainLoop(run.p, s);
+    EXPECT_EQ(test::RowText(run.p.console, 9, 30, 20), "THANK YOU for using:") << c.name;
+  }
+}
+
 TEST_F(MainLoopTest, EscapeChoosesNothing) {
   t.input.Alt("o", 200).Key("\x1b", 200);
   ThenExit(t.input);
