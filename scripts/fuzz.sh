@@ -12,7 +12,7 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 # Each fuzzer with the library sources it needs.
 declare -A fuzzer_sources=(
   [data_readers]="src/data/*.cpp"
-  [input_decoder]="src/platform/input_decoder.cpp src/platform/cp437.cpp"
+  [input_decoder]="src/platform/input_decoder.cpp src/platform/kitty_key_report.cpp src/platform/cp437.cpp"
 )
 
 mkdir -p build-fuzz
