@@ -237,16 +237,10 @@ InputDecoder::Parse InputDecoder::ParseEscape(std::vector<InputEvent>& out, size
   const unsigned char next = static_cast<unsigned char>(buffer_[1]);
   if (next == '[') return ParseCsi(out, used);
   if (next == 'O') return ParseSs3(out, used);
-  if (next == kEsc) {
-    // Esc pressed twice quickly: the first one is a key, the second starts
-    // afresh (it may be an Alt chord or a sequence).
-    out.push_back(InputEvent::Key("\x1b"));
-    used = 1;
-    return Parse::kComplete;
-  }
   if (!((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'))) {
     // Only letters make Alt chords (the menus' hotkeys): an ESC before any
-    // other key is the Esc key typed quickly before it.
+    // other key is the Esc key typed quickly before it, and what follows is
+    // looked at afresh (a second ESC may start a chord or a sequence).
     out.push_back(InputEvent::Key("\x1b"));
     used = 1;
     return Parse::kComplete;

@@ -60,7 +60,8 @@ class Keyboard {
   void ClearTypeAhead();
 
   bool AltHeld() const;
-  // Lowers the Alt flag: chords become their keys, F10 taps go.
+  // Lowers the Alt flag (the Alt key's own too, until it is pressed again):
+  // chords become their keys, F10 taps go.
   void ClearAlt();
   // Drops the chords and F10 taps that no Alt reader took (the screen they
   // came to has ended); the Alt key itself stays as it is.
