@@ -68,7 +68,9 @@ TEST(Platform, InputWaitsWhileTheScreenCannotBeSeen) {
   test::TestPlatform t;
   t.display.showing = false;
   t.input.Alt("f", 10).Key("d", 10).Key("\r", 10).Click(button::kLeft, 5, 5, 10);
-  t.input.Event(InputEvent{InputEvent::Kind::kResize}, 10);
+  InputEvent resize;
+  resize.kind = InputEvent::Kind::kResize;
+  t.input.Event(resize, 10);
   for (int i = 0; i < 20; ++i) {
     t.p.Idle();
     EXPECT_FALSE(t.p.keyboard.AltHeld());
