@@ -67,7 +67,7 @@ std::string ReadUntil(int master, const std::string& text, std::string& got) {
   return got;
 }
 
-enum class Ending { kNormal, kSignal };
+enum class Ending { kNormal, kSignal, kHandOff };
 
 // The child: a session, the command shell's suspend and resume, then the end.
 [[noreturn]] void RunSession(Ending ending) {
@@ -81,6 +81,10 @@ enum class Ending { kNormal, kSignal };
     session.Resume();
     (void)!write(STDOUT_FILENO, "<resumed>", 9);
     if (ending == Ending::kSignal) raise(SIGTERM);
+    if (ending == Ending::kHandOff) {
+      session.HandOff();  // as before exec of a companion program
+      (void)!write(STDOUT_FILENO, "<handed>", 8);
+    }
   }
   (void)!write(STDOUT_FILENO, "<end>", 5);
   _exit(0);
@@ -135,6 +139,14 @@ TEST(KittyKeyboard, OffWhenASignalEndsTheProgram) {
   const size_t resumed = Find(run.output, "<resumed>");
   ASSERT_NE(resumed, std::string::npos);
   EXPECT_NE(Find(run.output, "\x1b[<u", resumed), std::string::npos);
+}
+
+TEST(KittyKeyboard, OffBeforeACompanionProgramTakesTheTerminal) {
+  const SessionRun run = RunOnTerminal(Ending::kHandOff, "\x1b[?0u\x1b[?62c");
+  const size_t resumed = Find(run.output, "<resumed>");
+  const size_t handed = Find(run.output, "<handed>");
+  ASSERT_NE(handed, std::string::npos);
+  EXPECT_LT(Find(run.output, "\x1b[<u", resumed), handed);
 }
 
 TEST(KittyKeyboard, NothingTurnedOnWhereOnlyTheDeviceAttributesAnswer) {
