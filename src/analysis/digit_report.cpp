@@ -46,14 +46,14 @@ void WriteAnalysisEnd(ReportText& report, std::string_view databaseName, const D
   report.EndLine();
 }
 
-std::string SetsTitle(const DigitDisplayItem& item) {
+std::string SetsTitle(const DigitChoice& item) {
   return "BEST " + std::to_string(item.setCount) + (item.setCount == 1 ? " SET" : " SETS") +
          " USING " + std::to_string(item.pickSize) + " NUMBERS";
 }
 
 }  // namespace
 
-std::string ThreeDigitReport(std::string_view databaseName, const DigitDisplayItem& item,
+std::string ThreeDigitReport(std::string_view databaseName, const DigitChoice& item,
                              const std::array<std::vector<DigitSet>, 3>& methods) {
   ReportText report;
   const Dashes dashes = WriteAnalysisTitle(report, databaseName, item.pickSize);
@@ -83,7 +83,7 @@ std::string ThreeDigitReport(std::string_view databaseName, const DigitDisplayIt
   return report.Bytes();
 }
 
-std::string FourDigitReport(std::string_view databaseName, const DigitDisplayItem& item,
+std::string FourDigitReport(std::string_view databaseName, const DigitChoice& item,
                             const std::vector<DigitSet>& sets) {
   ReportText report;
   const Dashes dashes = WriteAnalysisTitle(report, databaseName, item.pickSize);

@@ -12,11 +12,11 @@
 namespace krv {
 
 // The 3-digit report: the three methods side by side, one line per set.
-std::string ThreeDigitReport(std::string_view databaseName, const DigitDisplayItem& item,
+std::string ThreeDigitReport(std::string_view databaseName, const DigitChoice& item,
                              const std::array<std::vector<DigitSet>, 3>& methods);
 
 // The 4-digit report: one set per line.
-std::string FourDigitReport(std::string_view databaseName, const DigitDisplayItem& item,
+std::string FourDigitReport(std::string_view databaseName, const DigitChoice& item,
                             const std::vector<DigitSet>& sets);
 
 }  // namespace krv

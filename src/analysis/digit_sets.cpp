@@ -5,23 +5,25 @@
 namespace krv {
 namespace {
 
-constexpr DigitDisplayItem kThreeDigitItems[] = {
-    {"    3 NUMBERS     1 GAME  - STRAIGHT THREE          ", 3, 1, false},
-    {"    6 NUMBERS     2 GAMES - ALL DIFFERENT NUMBERS   ", 6, 2, false},
-    {"    9 NUMBERS     3 GAMES - ALL DIFFERENT NUMBERS   ", 9, 3, false},
-    {"   12 NUMBERS     4 GAMES - ALL DIFFERENT NUMBERS   ", 12, 4, false},
-    {"   15 NUMBERS     5 GAMES - ALL DIFFERENT NUMBERS   ", 15, 5, false},
-    {"    9 NUMBERS     8 GAMES - CRISS CROSS             ", 9, 8, true},
+constexpr DisplayItem kThreeDigitItems[] = {
+    {"    3 NUMBERS     1 GAME  - STRAIGHT THREE          ", 3},
+    {"    6 NUMBERS     2 GAMES - ALL DIFFERENT NUMBERS   ", 6},
+    {"    9 NUMBERS     3 GAMES - ALL DIFFERENT NUMBERS   ", 9},
+    {"   12 NUMBERS     4 GAMES - ALL DIFFERENT NUMBERS   ", 12},
+    {"   15 NUMBERS     5 GAMES - ALL DIFFERENT NUMBERS   ", 15},
+    {"    9 NUMBERS     8 GAMES - CRISS CROSS             ", 9},
 };
 
-constexpr DigitDisplayItem kFourDigitItems[] = {
-    {"    4 NUMBERS     1 GAME  - STRAIGHT FOUR           ", 4, 1, false},
-    {"    8 NUMBERS     2 GAMES - ALL DIFFERENT NUMBERS   ", 8, 2, false},
-    {"   12 NUMBERS     3 GAMES - ALL DIFFERENT NUMBERS   ", 12, 3, false},
-    {"   16 NUMBERS     4 GAMES - ALL DIFFERENT NUMBERS   ", 16, 4, false},
-    {"   20 NUMBERS     5 GAMES - ALL DIFFERENT NUMBERS   ", 20, 5, false},
-    {"   16 NUMBERS    10 GAMES - CRISS CROSS             ", 16, 10, true},
+constexpr DisplayItem kFourDigitItems[] = {
+    {"    4 NUMBERS     1 GAME  - STRAIGHT FOUR           ", 4},
+    {"    8 NUMBERS     2 GAMES - ALL DIFFERENT NUMBERS   ", 8},
+    {"   12 NUMBERS     3 GAMES - ALL DIFFERENT NUMBERS   ", 12},
+    {"   16 NUMBERS     4 GAMES - ALL DIFFERENT NUMBERS   ", 16},
+    {"   20 NUMBERS     5 GAMES - ALL DIFFERENT NUMBERS   ", 20},
+    {"   16 NUMBERS    10 GAMES - CRISS CROSS             ", 16},
 };
+
+constexpr int kCrissCrossItem = 6;
 
 // The eight lines of a 3 x 3 grid: rows, columns, the diagonal from the top
 // left and the one from the top right.
@@ -36,18 +38,21 @@ std::vector<DigitSet> GridLines(const std::array<std::array<int, 3>, 3>& grid) {
 
 }  // namespace
 
-std::span<const DigitDisplayItem> ThreeDigitItems() { return kThreeDigitItems; }
-std::span<const DigitDisplayItem> FourDigitItems() { return kFourDigitItems; }
-
-std::vector<std::string> DigitItemTexts(std::span<const DigitDisplayItem> items) {
-  std::vector<std::string> texts;
-  for (const DigitDisplayItem& item : items) texts.emplace_back(item.text);
-  return texts;
+std::span<const DisplayItem> DigitDisplayItems(int gameType) {
+  if (gameType == 3) return kThreeDigitItems;
+  if (gameType == 4) return kFourDigitItems;
+  return {};
 }
 
-const DigitDisplayItem& ChosenDigitItem(std::span<const DigitDisplayItem> items, int chosen) {
-  if (chosen < 1 || chosen > static_cast<int>(items.size())) chosen = 1;
-  return items[static_cast<size_t>(chosen - 1)];
+DigitChoice ChosenDigitItem(int gameType, int item) {
+  const std::span<const DisplayItem> items = DigitDisplayItems(gameType);
+  if (item < 1 || item > static_cast<int>(items.size())) item = 1;
+  if (items.empty()) return {};
+  DigitChoice choice;
+  choice.pickSize = items[static_cast<size_t>(item - 1)].pickSize;
+  choice.crissCross = item == kCrissCrossItem;
+  choice.setCount = !choice.crissCross ? item : gameType == 3 ? 8 : 10;
+  return choice;
 }
 
 std::string DigitSetText(const DigitSet& set) {
@@ -60,7 +65,7 @@ std::string DigitSetText(const DigitSet& set) {
   return text;
 }
 
-std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitDisplayItem& item,
+std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitChoice& item,
                                                     const ThreeDigitOrders& orders) {
   const DigitOrder& o = orders.overall;
   const DigitOrder& p1 = orders.pos1;
@@ -96,7 +101,7 @@ std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitDisplayItem& item
   return sets;
 }
 
-std::vector<DigitSet> BuildFourDigitSets(const DigitDisplayItem& item,
+std::vector<DigitSet> BuildFourDigitSets(const DigitChoice& item,
                                          const std::array<DigitOrder, 4>& positions) {
   std::vector<DigitSet> sets;
   auto row = [&positions](int place) {

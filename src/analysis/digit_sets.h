@@ -10,25 +10,25 @@
 #include <vector>
 
 #include "analysis/digit_ranking.h"
+#include "analysis/display_choice.h"
 
 namespace krv {
 
-// One item of the display pop-up of a digit game.
-struct DigitDisplayItem {
-  std::string_view text;  // 52 characters, as the pop-up shows it
-  int pickSize;           // the number of digits used, printed in the report header
-  int setCount;           // sets per method
-  bool crissCross;
+// The six display items of the 3-digit (gameType 3) or the 4-digit game
+// (4), in pop-up order; empty for any other game type.
+std::span<const DisplayItem> DigitDisplayItems(int gameType);
+
+// How a chosen item plays.
+struct DigitChoice {
+  int pickSize = 0;  // the number of digits used, printed in the report header
+  int setCount = 0;  // sets per method
+  bool crissCross = false;
 };
 
-// The six items of the 3-digit and of the 4-digit game, in pop-up order.
-std::span<const DigitDisplayItem> ThreeDigitItems();
-std::span<const DigitDisplayItem> FourDigitItems();
-// The pop-up texts of a list of items.
-std::vector<std::string> DigitItemTexts(std::span<const DigitDisplayItem> items);
-// The item chosen in the pop-up (1-based); no choice (Esc, 0) or one out of
-// range runs item 1, the straight game.
-const DigitDisplayItem& ChosenDigitItem(std::span<const DigitDisplayItem> items, int chosen);
+// The play of item (1-based) of a digit game: items 1-5 give that many sets,
+// item 6 the criss cross (8 sets for the 3-digit game, 10 for the 4-digit).
+// No choice (0) or one out of range plays item 1, the straight game.
+DigitChoice ChosenDigitItem(int gameType, int item);
 
 // One game: three or four digits in the order they are shown.
 using DigitSet = std::vector<int>;
@@ -44,13 +44,13 @@ struct ThreeDigitOrders {
 
 // The sets of the three methods of the 3-digit game for an item: setCount
 // sets each, or the eight criss-cross sets (rows, columns, both diagonals).
-std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitDisplayItem& item,
+std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitChoice& item,
                                                     const ThreeDigitOrders& orders);
 
 // The sets of the 4-digit game: set k is the k-th best digit of every
 // position; the criss cross plays the rows, the columns and both diagonals of
 // the 4 x 4 grid of places 1-4, ten sets.
-std::vector<DigitSet> BuildFourDigitSets(const DigitDisplayItem& item,
+std::vector<DigitSet> BuildFourDigitSets(const DigitChoice& item,
                                          const std::array<DigitOrder, 4>& positions);
 
 }  // namespace krv

@@ -24,7 +24,7 @@ std::string ThreeDigitRun(int item) {
   const DigitCounts counts = CountDigits(kThreeDigitDrawings, 12, 3);
   const ThreeDigitOrders orders{RankDigits(counts.overall), RankDigits(counts.positions[0]),
                                 RankDigits(counts.positions[1]), RankDigits(counts.positions[2])};
-  const DigitDisplayItem& chosen = ChosenDigitItem(ThreeDigitItems(), item);
+  const DigitChoice chosen = ChosenDigitItem(3, item);
   return ThreeDigitReport("PICK3", chosen, BuildDigitSets(chosen, orders));
 }
 
@@ -34,7 +34,7 @@ std::string FourDigitRun(int item) {
   const DigitCounts counts = CountDigits(drawings, 12, 4);
   std::array<DigitOrder, 4> positions;
   for (size_t p = 0; p < 4; ++p) positions[p] = RankDigits(counts.positions[p]);
-  const DigitDisplayItem& chosen = ChosenDigitItem(FourDigitItems(), item);
+  const DigitChoice chosen = ChosenDigitItem(4, item);
   return FourDigitReport("PICK4", chosen, BuildFourDigitSets(chosen, positions));
 }
 
