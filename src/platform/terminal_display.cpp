@@ -11,7 +11,7 @@ namespace krv {
 namespace {
 
 // The PC colour order (blue before red) in curses colour numbers.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // curs_set: 0 hidden, 1 normal, 2 block (a shape starting high in the cell).
@@ -39,6 +39,18 @@ void TerminalDisplay::SetUpColours() {
       init_pair(static_cast<short>(pair), fore, kCursesColour[bg]);
     }
   }
+  if (!sixteen_) return;
+  // Light backgrounds 8-15 after them: pair 1 + fg + 16 * (bg + 8), as far
+  // as the terminal has pairs.
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < 16; ++fg) {
+      const int pair = 1 + fg + 16 * (bg + 8);
+      if (pair >= COLOR_PAIRS) return;
+      const short fore = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
+      init_pair(static_cast<short>(pair), fore, static_cast<short>(kCursesColour[bg] + 8));
+      lightTwinsUpTo_ = pair - 128;
+    }
+  }
 }
 
 bool TerminalDisplay::CheckSize() {
@@ -62,6 +74,8 @@ void TerminalDisplay::DrawCell(const CellChange& change) {
   if (colour_) {
     if (sixteen_) {
       pair = static_cast<short>(1 + fg + 16 * bg);
+      if (change.cell.lightBackground && 1 + fg + 16 * bg <= lightTwinsUpTo_)
+        pair = static_cast<short>(pair + 128);
     } else {
       pair = static_cast<short>(1 + (fg & 7) + 8 * bg);
       if (fg >= 8) attrs |= A_BOLD;

@@ -2,7 +2,9 @@
 //
 // Every CP437 code is drawn as its Unicode glyph; the 16 foreground and 8
 // background colours map onto the terminal's colours (bright ones as colours
-// 8-15 where the terminal has 16, else as bold), blink as blink. Only cells
+// 8-15 where the terminal has 16, else as bold), blink as blink; a cell
+// marked with a light background gets background colours 8-15 where the
+// terminal has them and pairs to spare. Only cells
 // that differ from what was last sent are written, and a flush that changes
 // nothing sends nothing. The software mouse pointer is drawn over the
 // console's cell. A terminal smaller than 80x25 shows a request to enlarge
@@ -38,7 +40,8 @@ class TerminalDisplay : public Display {
   ScreenDiff diff_;
   int seenGeneration_ = -1;
   bool colour_ = false;
-  bool sixteen_ = false;  // colours 8-15 exist and there are pairs for all 128 combinations
+  bool sixteen_ = false;    // colours 8-15 exist and there are pairs for all 128 combinations
+  int lightTwinsUpTo_ = 0;  // pairs 1..this have a light-background twin 128 above
   bool tooSmall_ = false;
   int messageRows_ = 0;  // the size the request to enlarge was drawn for
   int messageCols_ = 0;
