@@ -53,4 +53,13 @@ std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitChoice& item,
 std::vector<DigitSet> BuildFourDigitSets(const DigitChoice& item,
                                          const std::array<DigitOrder, 4>& positions);
 
+// A whole digit analysis over the numbers texts of a drawing file (file
+// order): the last entriesToAnalyze drawings counted, the digits ranked and
+// the sets of the choice built.
+std::array<std::vector<DigitSet>, 3> AnalyzeThreeDigits(std::span<const std::string> numbers,
+                                                        int entriesToAnalyze,
+                                                        const DigitChoice& choice);
+std::vector<DigitSet> AnalyzeFourDigits(std::span<const std::string> numbers, int entriesToAnalyze,
+                                        const DigitChoice& choice);
+
 }  // namespace krv

@@ -21,21 +21,15 @@ const std::vector<std::string> kThreeDigitDrawings = {"999", "999", "999", "385"
                                                       "471", "335", "802", "615", "370"};
 
 std::string ThreeDigitRun(int item) {
-  const DigitCounts counts = CountDigits(kThreeDigitDrawings, 12, 3);
-  const ThreeDigitOrders orders{RankDigits(counts.overall), RankDigits(counts.positions[0]),
-                                RankDigits(counts.positions[1]), RankDigits(counts.positions[2])};
   const DigitChoice chosen = ChosenDigitItem(3, item);
-  return ThreeDigitReport("PICK3", chosen, BuildDigitSets(chosen, orders));
+  return ThreeDigitReport("PICK3", chosen, AnalyzeThreeDigits(kThreeDigitDrawings, 12, chosen));
 }
 
 std::string FourDigitRun(int item) {
   const std::vector<std::string> drawings = {"7007", "1234", "5678", "9012", "3456", "7890",
                                              "2468", "1357", "8642", "9753", "0000", "4321"};
-  const DigitCounts counts = CountDigits(drawings, 12, 4);
-  std::array<DigitOrder, 4> positions;
-  for (size_t p = 0; p < 4; ++p) positions[p] = RankDigits(counts.positions[p]);
   const DigitChoice chosen = ChosenDigitItem(4, item);
-  return FourDigitReport("PICK4", chosen, BuildFourDigitSets(chosen, positions));
+  return FourDigitReport("PICK4", chosen, AnalyzeFourDigits(drawings, 12, chosen));
 }
 
 // The lines after the report header.
