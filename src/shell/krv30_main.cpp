@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "digits/digit_commands.h"
+#include "lotto/lotto_analyses.h"
 #include "platform/terminal_platform.h"
 #include "shell/report_commands.h"
 #include "shell/startup.h"
@@ -11,34 +12,32 @@
 
 namespace {
 
-// The analysis of the selected database's game type; the dispatch has run
-// the ten-drawings check and starts this only for game types 3-8.
-void AnalyzeToScreen(krv::Platform& p, krv::SharedState& state) {
-  switch (state.gameType) {
-    case 3:
+// The analysis of the selected database's game type: the lotto games 5-8
+// in the lotto library, the 3- and 4-digit games in the digits library.
+void Analyze(krv::Platform& p, krv::SharedState& state, krv::AnalysisOutput output) {
+  if (krv::RunLottoAnalysis(p, state, output)) return;
+  const bool screen = output == krv::AnalysisOutput::kScreen;
+  if (state.gameType == 3) {
+    if (screen)
       krv::AnalyzeThreeDigitsToScreen(p, state);
-      break;
-    case 4:
-      krv::AnalyzeFourDigitsToScreen(p, state);
-      break;
-  }
-}
-
-void AnalyzeToPrinter(krv::Platform& p, krv::SharedState& state) {
-  switch (state.gameType) {
-    case 3:
+    else
       krv::AnalyzeThreeDigitsToPrinter(p, state);
-      break;
-    case 4:
+  } else if (state.gameType == 4) {
+    if (screen)
+      krv::AnalyzeFourDigitsToScreen(p, state);
+    else
       krv::AnalyzeFourDigitsToPrinter(p, state);
-      break;
   }
 }
 
 void InstallReportCommands() {
   krv::ReportCommands& commands = krv::InstalledReportCommands();
-  commands.analyzeToScreen = AnalyzeToScreen;
-  commands.analyzeToPrinter = AnalyzeToPrinter;
+  commands.analyzeToScreen = [](krv::Platform& p, krv::SharedState& state) {
+    Analyze(p, state, krv::AnalysisOutput::kScreen);
+  };
+  commands.analyzeToPrinter = [](krv::Platform& p, krv::SharedState& state) {
+    Analyze(p, state, krv::AnalysisOutput::kPrinter);
+  };
   commands.printDatabase = krv::PrintDatabaseListing;
   commands.hitChart = krv::PrintHitChart;
 }
@@ -46,7 +45,6 @@ void InstallReportCommands() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  InstallReportCommands();
   krv::SharedState state;
   krv::TerminalPlatform terminal;
   const std::vector<std::string> args(argv, argv + argc);
@@ -55,6 +53,7 @@ int main(int argc, char** argv) {
     if (!krv::ReadHandOffFile(*path, state, terminal.platform().console))
       state = krv::SharedState{};
   }
+  InstallReportCommands();
   krv::StartUp(terminal.platform(), state);
   return 0;
 }

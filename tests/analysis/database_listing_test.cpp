@@ -24,20 +24,18 @@ std::vector<Drawing> TwelveDrawings() {
   return drawings;
 }
 
-// The lines after the header (9 lines: three and two empty, two notices, two empty).
+// The lines after the report header.
 std::vector<std::string> Body(const std::string& bytes) {
-  std::vector<std::string> lines = ReportLines(bytes);
-  lines.erase(lines.begin(), lines.begin() + 9);
-  return lines;
+  ReportText header;
+  WriteReportHeader(header);
+  EXPECT_EQ(bytes.substr(0, header.Bytes().size()), header.Bytes());
+  return ReportLines(bytes.substr(header.Bytes().size()));
 }
 
 TEST(DatabaseListing, TwelveDrawingsMatchTheGoldenListing) {
   const std::string bytes = DatabaseListingReport("PICK3", TwelveDrawings());
   test::ExpectGolden("listing_pick3_12.txt", bytes);
 
-  ReportText header;
-  WriteReportHeader(header);
-  ASSERT_EQ(bytes.substr(0, header.Bytes().size()), header.Bytes());
   const std::vector<std::string> body = Body(bytes);
   const std::string title = "Winning Lottery Numbers and Dates in PICK3 database";
   EXPECT_EQ(body[0], std::string(11, ' ') + title);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,28 @@
 #include "support/suite_fixture.h"
 
 namespace krv {
+
+// count numbers texts of a lotto game type: number j of drawing i is
+// 1 + (7i + 4j) mod 30, so the numbers are drawn unevenly and never above 30;
+// the 5 + bonus ball game adds the bonus ball 1 + i mod 4.
+inline std::vector<std::string> SampleDrawings(int gameType, int count) {
+  const int perGame = gameType == 8 ? 5 : gameType;
+  std::vector<std::string> drawings;
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    char field[16];
+    for (int j = 0; j < perGame; ++j) {
+      std::snprintf(field, sizeof field, "%s%02d", j ? "-" : "", 1 + (7 * i + 4 * j) % 30);
+      text += field;
+    }
+    if (gameType == 8) {
+      std::snprintf(field, sizeof field, " (B-%02d)", 1 + i % 4);
+      text += field;
+    }
+    drawings.push_back(text);
+  }
+  return drawings;
+}
 
 class LottoTest : public ShellTest {
  protected:
