@@ -88,6 +88,7 @@ void AnalyzeFourDigitsToScreen(Platform& p, SharedState& state) {
   p.console.SetColor(14, 0);
   ShowMouse(p);
   WaitKeyOrMouse(p, 0);
+  ShowMouse(p);
 }
 
 void AnalyzeFourDigitsToPrinter(Platform& p, SharedState& state) {

@@ -79,6 +79,7 @@ void AnalyzeThreeDigitsToScreen(Platform& p, SharedState& state) {
   p.console.SetColor(14, 0);
   ShowMouse(p);
   WaitKeyOrMouse(p, 0);
+  ShowMouse(p);
 }
 
 void AnalyzeThreeDigitsToPrinter(Platform& p, SharedState& state) {
