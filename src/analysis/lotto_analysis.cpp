@@ -15,7 +15,7 @@ LottoAnalysis AnalyzeLotto(std::span<const std::string> drawingNumbers, int entr
   analysis.highest = highest;
   const NumberCounts counts = CountNumbers(drawingNumbers, entries, gameType);
   analysis.ranking = RankNumbers(counts.main, highest);
-  analysis.fits = ChoiceFits(pickSize, analysis.ranking.numbers.size()) &&
+  analysis.fits = ChoiceFits(pickSize, static_cast<int>(analysis.ranking.numbers.size())) &&
                   KindOfDisplay(analysis.numbersPerGame, pickSize) != DisplayKind::kUnknown;
   if (!analysis.fits) return analysis;
   analysis.picks = MakePicks(analysis.ranking.numbers, analysis.numbersPerGame, pickSize);

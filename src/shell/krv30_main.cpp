@@ -13,9 +13,12 @@
 namespace {
 
 // The analysis of the selected database's game type: the lotto games 5-8
-// in the lotto library, the 3- and 4-digit games in the digits library.
+// from the lotto library; the 3- and 4-digit games from the digits library.
 void Analyze(krv::Platform& p, krv::SharedState& state, krv::AnalysisOutput output) {
-  if (krv::RunLottoAnalysis(p, state, output)) return;
+  if (krv::IsLottoGame(state.gameType)) {
+    krv::RunLottoAnalysis(p, state, output);
+    return;
+  }
   const bool screen = output == krv::AnalysisOutput::kScreen;
   if (state.gameType == 3) {
     if (screen)
