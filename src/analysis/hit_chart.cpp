@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/number_counts.h"
 #include "analysis/report_text.h"
 
 namespace krv {
@@ -17,18 +18,6 @@ std::string TwoDigits(int value) {
 bool AllDated(std::span<const Drawing> drawings) {
   return std::none_of(drawings.begin(), drawings.end(),
                       [](const Drawing& d) { return d.dateKey.empty(); });
-}
-
-// The fields of lotto drawings that are charted: the main numbers only.
-int ChartedFields(int gameType) {
-  switch (gameType) {
-    case 6:
-      return 6;
-    case 7:
-      return 7;
-    default:
-      return 5;
-  }
 }
 
 void WriteChartTitle(ReportText& report, std::string_view databaseName, std::string_view count) {
@@ -112,7 +101,8 @@ std::optional<std::string> HitChartReport(std::string_view databaseName, int gam
   const int columns = static_cast<int>(window.size());
   std::vector<std::string> fields;
   for (const Drawing& drawing : window) fields.push_back(LottoChartFields(drawing.numbers));
-  const int charted = ChartedFields(gameType);
+  // The main numbers only: the bonus ball is never charted.
+  const int charted = NumbersPerGame(gameType);
 
   ReportText report;
   WriteChartTitle(report, databaseName, std::to_string(columns));

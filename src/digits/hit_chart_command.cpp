@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analysis/hit_chart.h"
+#include "analysis/number_counts.h"
 #include "data/files.h"
-#include "data/typed_number.h"
 #include "digits/digit_commands.h"
 #include "digits/print_confirm_box.h"
 #include "digits/printed_report.h"
@@ -20,7 +20,7 @@ void PrintHitChart(Platform& p, SharedState& state) {
   const std::optional<std::string> chart =
       gameType <= 4 ? DigitHitChartReport(state.selectedName, gameType, drawings)
                     : HitChartReport(state.selectedName, gameType,
-                                     TypedNumberValue(state.highestNumber), drawings);
+                                     HighestNumberValue(state.highestNumber), drawings);
   // A record without a date: nothing is printed.
   if (chart) SendPrintedReport(p, state, *chart);
 }
