@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "lotto/analysis_setup.h"
 #include "lotto/lotto_displays.h"
 #include "platform/platform.h"
-#include "platform/scripted_input.h"
 
 namespace {
 
@@ -30,6 +30,40 @@ constexpr int kGameType = 6;
 constexpr int kHighest = 49;
 constexpr double kGoalMs = 16.0;
 
+// The displays draw into the console only; these stand in for the rest. The
+// panels' opening animation waits a few milliseconds a frame on purpose; the
+// clock lets that time pass at once, so only the work is timed.
+class InstantClock : public krv::Clock {
+ public:
+  double NowMs() const override { return nowMs_; }
+  krv::LocalTime Local() const override { return {}; }
+  void SleepMs(double ms) override { nowMs_ += ms; }
+
+ private:
+  double nowMs_ = 0;
+};
+class NoInput : public krv::EventSource {
+ public:
+  void Wait(int, std::vector<krv::InputEvent>&) override {}
+  bool ReportsMouse() const override { return false; }
+};
+class NoDisplay : public krv::Display {
+ public:
+  void Flush(krv::Console& console, const std::optional<krv::PointerOverlay>&) override {
+    console.ClearDamage();
+  }
+  void Bell() override {}
+};
+class NoSpeaker : public krv::Speaker {
+ public:
+  void Tone(double, double) override {}
+  void Off() override {}
+  void Bell() override {}
+};
+class NoPrinter : public krv::Printer {
+ public:
+  bool Write(std::string_view) override { return true; }
+};
 class NoLauncher : public krv::Launcher {
  public:
   int RunShell() override { return 0; }
@@ -85,11 +119,11 @@ int main() {
   std::printf("load (LoadDrawingNumbers): best %.2f ms, median %.2f ms\n\n", load.best,
               load.median);
 
-  krv::FakeClock clock;
-  krv::ScriptedInput input(clock);
-  krv::NullDisplay display;
-  krv::RecordingSpeaker speaker(clock);
-  krv::CapturingPrinter printer;
+  InstantClock clock;
+  NoInput input;
+  NoDisplay display;
+  NoSpeaker speaker;
+  NoPrinter printer;
   NoLauncher launcher;
   krv::Platform p(clock, input, display, speaker, printer, launcher);
 

@@ -7,7 +7,7 @@
 #include "digits/digit_commands.h"
 #include "digits/print_confirm_box.h"
 #include "digits/printed_report.h"
-#include "ui/mouse.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 
 namespace krv {

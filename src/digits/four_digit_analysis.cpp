@@ -8,6 +8,7 @@
 #include "digits/digit_commands.h"
 #include "digits/printed_report.h"
 #include "lotto/analysis_setup.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -38,7 +39,7 @@ FourDigitRun RunSetUpAndAnalysis(Platform& p, SharedState& state) {
 
 void WriteSets(Platform& p, const std::vector<DigitSet>& sets) {
   for (size_t k = 0; k < sets.size(); ++k)
-    PrintAt(p, DigitSetText(sets[k]), 14 + static_cast<int>(k), 34, AttributeOf(15, 3));
+    PrintAt(p, DigitSetText(sets[k]), 14 + static_cast<int>(k), 34, kWhiteOnCyan);
 }
 
 void CenterOnRow(Platform& p, int row, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "suite/notice_frame.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -28,7 +29,7 @@ bool PrintConfirmBox(Platform& p, const SharedState& state) {
     ShowMouse(p);
     return false;
   }
-  const ColorAttribute bright = AttributeOf(15, 7);
+  const ColorAttribute bright = kWhiteOnLightGrey;
   PrintAt(p, "Make sure printer   |", 12, 18, bright);
   PrintAt(p, Cp437("is:  ► POWERED UP   |"), 13, 18, bright);
   PrintAt(p, Cp437("     ► ON LINE      |"), 14, 18, bright);

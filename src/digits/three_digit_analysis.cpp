@@ -9,6 +9,7 @@
 #include "digits/digit_commands.h"
 #include "digits/printed_report.h"
 #include "lotto/analysis_setup.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -40,8 +41,7 @@ ThreeDigitRun RunSetUpAndAnalysis(Platform& p, SharedState& state,
     constexpr int kHeadingColumn[3] = {11, 34, 57};
     for (int m = 0; m < 3; ++m) {
       DrawPanel(p, 11, kPanelLeft[m], 13, kPanelRight[m], state.soundMode);
-      PrintAt(p, "  METHOD " + std::to_string(m + 1) + "  ", 12, kHeadingColumn[m],
-              AttributeOf(0, 3));
+      PrintAt(p, "  METHOD " + std::to_string(m + 1) + "  ", 12, kHeadingColumn[m], kBlackOnCyan);
     }
   }
   ThreeDigitRun run;
@@ -52,7 +52,7 @@ ThreeDigitRun RunSetUpAndAnalysis(Platform& p, SharedState& state,
 
 void WriteMethodSets(Platform& p, const std::vector<DigitSet>& sets, int column) {
   for (size_t j = 0; j < sets.size(); ++j)
-    PrintAt(p, DigitSetText(sets[j]), 14 + static_cast<int>(j), column, AttributeOf(15, 3));
+    PrintAt(p, DigitSetText(sets[j]), 14 + static_cast<int>(j), column, kWhiteOnCyan);
 }
 
 void ShowCrissCrossNote(Platform& p, int sound) {

@@ -3,9 +3,10 @@
 #include "data/files.h"
 #include "data/typed_number.h"
 #include "suite/notice_frame.h"
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -24,10 +25,18 @@ void CenterOnRow(Platform& p, int row, std::string_view text) {
 
 // One pass of the field editor over a blank field; the text as typed.
 std::string EditEntriesField(Platform& p, ColorAttribute fieldColour) {
-  std::string text;
-  std::string exitKey;
-  EditField(p, kFieldRow, kFieldCol, kFieldWidth, "I", ' ', fieldColour, fieldColour, 0, 0, 0, 0, 0,
-            std::string(kFieldWidth, ' '), text, exitKey);
+  FieldOptions field;
+  field.row = kFieldRow;
+  field.col = kFieldCol;
+  field.maxLength = kFieldWidth;
+  field.type = "I";
+  field.fill = ' ';
+  field.editColour = fieldColour;
+  field.doneColour = fieldColour;
+  field.mouse = false;
+  field.sound = kSoundOff;
+  field.initialText = std::string(kFieldWidth, ' ');
+  const FieldResult result = EditField(p, field);
   // Alt ends a pass at once and its flag stays up; the chord is meant for a
   // menu bar that is not there, so it is dropped, or every later pass would
   // end at once without waiting for a key.
@@ -35,7 +44,7 @@ std::string EditEntriesField(Platform& p, ColorAttribute fieldColour) {
     ClearAltFlag(p);
     ClearTypeAhead(p);
   }
-  return text;
+  return result.text;
 }
 
 }  // namespace
@@ -82,10 +91,22 @@ std::vector<std::string> LoadDrawingNumbers(std::string_view databaseName) {
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {
   std::vector<std::string> texts;
   for (const DisplayItem& item : items) texts.emplace_back(item.text);
-  int chosen = -1;
-  PopUpMenu(p, " HOW DO YOU WANT THE NUMBERS DISPLAYED? ", 11, 14, static_cast<int>(texts.size()),
-            54, texts, 7, 31, 78, -4, kMouseEnabled, state.soundMode, chosen, 1);
-  return chosen >= 1 && chosen <= static_cast<int>(items.size()) ? chosen : 1;
+  PopUpOptions options;
+  options.title = " HOW DO YOU WANT THE NUMBERS DISPLAYED? ";
+  options.top = 11;
+  options.left = 14;
+  options.width = 54;
+  options.normal = kLightGreyOnBlack;
+  options.highlight = kWhiteOnBlue;
+  options.titleColour = AttributeOf(14, 4);  // yellow on red
+  options.shadow = Shadow::kLowerRight;
+  options.explode = true;
+  options.mouse = true;
+  options.sound = state.soundMode;
+  options.startItem = 1;
+  options.flash = true;
+  const MenuChoice choice = PopUpMenu(p, texts, options);
+  return choice.item >= 1 && choice.item <= static_cast<int>(items.size()) ? choice.item : 1;
 }
 
 void ClearWorkArea(Platform& p) {

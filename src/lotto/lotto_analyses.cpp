@@ -6,6 +6,7 @@
 #include "lotto/analysis_setup.h"
 #include "lotto/lotto_displays.h"
 #include "suite/printing.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 
 namespace krv {

@@ -4,7 +4,7 @@
 
 #include "analysis/display_choice.h"
 #include "lotto_fixture.h"
-#include "ui/mouse.h"
+#include "ui/keys.h"
 
 namespace krv {
 namespace {
