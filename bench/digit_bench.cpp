@@ -27,7 +27,7 @@ void WriteDatabase(const char* name) {
   std::mt19937 random(1997);
   std::string text;
   for (int i = 0; i < kDrawings; ++i) {
-    char date[16];
+    char date[32];
     std::snprintf(date, sizeof date, "%04d%02d%02d", 1800 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
     std::string digits;
     for (int d = 0; d < 3; ++d) digits += static_cast<char>('0' + random() % 10);

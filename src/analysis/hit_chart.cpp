@@ -10,7 +10,7 @@ namespace krv {
 namespace {
 
 std::string TwoDigits(int value) {
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%02d", value);
   return text;
 }
@@ -131,7 +131,7 @@ std::optional<std::string> DigitHitChartReport(std::string_view databaseName, in
   const int columns = static_cast<int>(window.size());
 
   ReportText report;
-  char count[16];
+  char count[32];
   std::snprintf(count, sizeof count, "%2d", columns);
   WriteChartTitle(report, databaseName, count);
   static constexpr std::string_view kPositionNames[] = {"FIRST DIGIT", "SECOND DIGIT",

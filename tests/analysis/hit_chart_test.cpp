@@ -16,7 +16,7 @@ namespace {
 using test::ReportLines;
 
 std::string DateKey(int i) {
-  char key[16];
+  char key[32];
   std::snprintf(key, sizeof key, "2024%02d%02d", 1 + i / 28, 1 + i % 28);
   return key;
 }
@@ -25,7 +25,7 @@ std::string LottoText(std::vector<int> numbers) {
   std::sort(numbers.begin(), numbers.end());
   std::string text;
   for (int n : numbers) {
-    char field[8];
+    char field[32];
     std::snprintf(field, sizeof field, "%s%02d", text.empty() ? "" : "-", n);
     text += field;
   }
@@ -71,7 +71,7 @@ std::vector<std::string> Cells(const std::string& line, int columns) {
 std::vector<std::string> Counting(int from, int to) {
   std::vector<std::string> cells;
   for (int i = from; i <= to; ++i) {
-    char text[8];
+    char text[32];
     std::snprintf(text, sizeof text, "%02d", i);
     cells.push_back(text);
   }
@@ -103,7 +103,7 @@ TEST(HitChart, FortyRecordsMatchTheGoldenChart) {
   ASSERT_EQ(body.size(), 6u + 49u + 3u);
   for (int s = 1; s <= 49; ++s) {
     const std::string& row = body[static_cast<size_t>(5 + s)];
-    char label[8];
+    char label[32];
     std::snprintf(label, sizeof label, "%02d)", s);
     EXPECT_EQ(row.substr(0, 3), label);
     EXPECT_EQ(row.size(), 80u) << s;
@@ -121,7 +121,7 @@ TEST(HitChart, FortyRecordsMatchTheGoldenChart) {
   for (int k = 1; k <= 25; ++k) {
     const std::string& numbers = drawings[static_cast<size_t>(15 + k - 1)].numbers;
     for (int s = 1; s <= 46; ++s) {
-      char two[8];
+      char two[32];
       std::snprintf(two, sizeof two, "%02d", s);
       const bool drawn = numbers.find(two) != std::string::npos;
       EXPECT_EQ(Cells(body[static_cast<size_t>(5 + s)], 25)[static_cast<size_t>(k - 1)] == "XX",

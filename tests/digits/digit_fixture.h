@@ -35,7 +35,7 @@ class DigitCommandTest : public ShellTest {
   }
 
   static std::string DateKey(int day) {
-    char key[16];
+    char key[32];
     std::snprintf(key, sizeof key, "1990%02d%02d", 1 + day / 28, 1 + day % 28);
     return key;
   }

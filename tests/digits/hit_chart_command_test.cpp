@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,17 +10,9 @@ namespace {
 
 using HitChartCommandTest = DigitCommandTest;
 
-std::string DateKey(int i) {
-  char key[16];
-  std::snprintf(key, sizeof key, "2024%02d%02d", 1 + i / 28, 1 + i % 28);
-  return key;
-}
-
 TEST_F(HitChartCommandTest, ADigitDatabaseGetsTheGoldenDigitChart) {
   const std::vector<std::string> numbers = {"123", "449", "070", "998", "449", "505", "612"};
-  std::vector<std::string> dates;
-  for (int r = 1; r <= 7; ++r) dates.push_back(DateKey(r));
-  MakeDatabase("PICK3", 3, "9", numbers, dates);
+  MakeDatabase("PICK3", 3, "9", numbers);
   AnyKey();
   PrintHitChart(t.p, state);
   test::ExpectGolden("hit_chart_digit3_7.txt", t.printer.Bytes());
