@@ -12,20 +12,30 @@
 
 namespace krv {
 
+namespace {
+
+// The message on the empty confirmation box, until a key or a click.
+void ShowNothingToList(Platform& p) {
+  p.console.SetColor(0, 7);
+  const char* const lines[] = {"NO LOTTERY DATABASE IS CURRENTLY SELECTED",
+                               "            Press Any Key to            ",
+                               "          Return to Main Menu!          "};
+  for (int i = 0; i < 3; ++i) {
+    p.console.Locate(12 + i, 0);
+    CenterText(p, lines[i]);
+  }
+  WaitKeyOrMouse(p, 0);
+}
+
+}  // namespace
+
 void PrintDatabaseListing(Platform& p, SharedState& state) {
-  if (!PrintConfirmBox(p, state) && !state.selectedName.empty()) return;
+  const bool print = PrintConfirmBox(p, state);
   if (state.selectedName.empty()) {
-    p.console.SetColor(0, 7);
-    const char* const lines[] = {"NO LOTTERY DATABASE IS CURRENTLY SELECTED",
-                                 "            Press Any Key to            ",
-                                 "          Return to Main Menu!          "};
-    for (int i = 0; i < 3; ++i) {
-      p.console.Locate(12 + i, 0);
-      CenterText(p, lines[i]);
-    }
-    WaitKeyOrMouse(p, 0);
+    ShowNothingToList(p);
     return;
   }
+  if (!print) return;
   const std::vector<Drawing> drawings = ReadDrawings(state.selectedName);
   SendPrintedReport(p, state, DatabaseListingReport(state.selectedName, drawings));
 }

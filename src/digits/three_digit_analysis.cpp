@@ -1,6 +1,7 @@
 // Analyze -> "Computer-Analyze Numbers to Screen" and "... to Printer" for a
 // 3-digit database: the three methods side by side.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,27 @@ struct ThreeDigitRun {
   std::array<std::vector<DigitSet>, 3> methods;
 };
 
-ThreeDigitRun RunSetUpAndAnalysis(Platform& p, SharedState& state,
-                                  const std::optional<BusyNotice>& busyNotice,
-                                  bool methodHeadings) {
+AnalysisSetupResult SetUp(Platform& p, SharedState& state,
+                          const std::optional<BusyNotice>& busyNotice) {
   AnalysisSetupOptions options;
   options.promptBackground = kPromptBackground;
   options.items = DigitDisplayItems(kGameType);
   options.busyNotice = busyNotice;
-  const AnalysisSetupResult setup = RunAnalysisSetup(p, state, options);
-  if (methodHeadings) {
-    // The pointer stays hidden until the run ends.
-    HideMouse(p);
-    constexpr int kHeadingColumn[3] = {11, 34, 57};
-    for (int m = 0; m < 3; ++m) {
-      DrawPanel(p, 11, kPanelLeft[m], 13, kPanelRight[m], state.soundMode);
-      PrintAt(p, "  METHOD " + std::to_string(m + 1) + "  ", 12, kHeadingColumn[m], kBlackOnCyan);
-    }
+  return RunAnalysisSetup(p, state, options);
+}
+
+// The three heading panels of the screen analysis, drawn with the pointer
+// hidden; it stays hidden until the run ends.
+void DrawMethodHeadings(Platform& p, int sound) {
+  HideMouse(p);
+  constexpr int kHeadingColumn[3] = {11, 34, 57};
+  for (int m = 0; m < 3; ++m) {
+    DrawPanel(p, 11, kPanelLeft[m], 13, kPanelRight[m], sound);
+    PrintAt(p, "  METHOD " + std::to_string(m + 1) + "  ", 12, kHeadingColumn[m], kBlackOnCyan);
   }
+}
+
+ThreeDigitRun Analyze(const AnalysisSetupResult& setup) {
   ThreeDigitRun run;
   run.choice = ChosenDigitItem(kGameType, setup.item);
   run.methods = AnalyzeThreeDigits(setup.drawingNumbers, setup.entries, run.choice);
@@ -67,7 +72,9 @@ void ShowCrissCrossNote(Platform& p, int sound) {
 }  // namespace
 
 void AnalyzeThreeDigitsToScreen(Platform& p, SharedState& state) {
-  const ThreeDigitRun run = RunSetUpAndAnalysis(p, state, std::nullopt, true);
+  const AnalysisSetupResult setup = SetUp(p, state, std::nullopt);
+  DrawMethodHeadings(p, state.soundMode);
+  const ThreeDigitRun run = Analyze(setup);
   const int bottom = 14 + static_cast<int>(run.methods[0].size());
   for (int m = 0; m < 3; ++m)
     DrawPanel(p, 13, kPanelLeft[m], bottom, kPanelRight[m], state.soundMode);
@@ -83,7 +90,8 @@ void AnalyzeThreeDigitsToScreen(Platform& p, SharedState& state) {
 }
 
 void AnalyzeThreeDigitsToPrinter(Platform& p, SharedState& state) {
-  const ThreeDigitRun run = RunSetUpAndAnalysis(p, state, BusyNotice{}, false);
+  // The busy notice stays on the screen while the report prints.
+  const ThreeDigitRun run = Analyze(SetUp(p, state, BusyNotice{}));
   SendPrintedReport(p, state, ThreeDigitReport(state.selectedName, run.choice, run.methods));
 }
 
