@@ -15,6 +15,7 @@
 
 #include "data/files.h"
 #include "data/game_type.h"
+#include "figures.h"
 
 extern char** environ;
 
@@ -79,16 +80,6 @@ Clock::duration TimeSystemSort() {
   return Clock::now() - start;
 }
 
-struct Figures {
-  double best;
-  double median;
-};
-
-Figures Summarise(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return {times.front(), times[times.size() / 2]};
-}
-
 }  // namespace
 
 int main() {
@@ -107,13 +98,11 @@ int main() {
     theirs.push_back(Milliseconds(TimeSystemSort()));
   }
   const bool same = FileBytes("BENCH.KRV") == FileBytes("SORTOUT.KRV");
-  const Figures a = Summarise(ours);
-  const Figures b = Summarise(theirs);
-  std::printf("%d lines, %zu bytes, %d rounds\n", kLines, unsorted.size(), kRounds);
-  std::printf("OrderDrawingFile (read, sort, rewrite, fsync): best %7.1f ms, median %7.1f ms\n",
-              a.best, a.median);
-  std::printf("LC_ALL=C sort -o (no fsync)                  : best %7.1f ms, median %7.1f ms\n",
-              b.best, b.median);
-  std::printf("same bytes as sort's output: %s\n", same ? "yes" : "NO");
+  std::fprintf(stderr, "%d lines, %zu bytes, %d rounds; same bytes as sort's output: %s\n", kLines,
+               unsorted.size(), kRounds, same ? "yes" : "NO");
+  const char* reference = "LC_ALL=C sort -o of the same file (no fsync)";
+  bench::PrintFigure(reference, bench::Summarise(theirs), "ms", "");
+  bench::PrintFigure("read + sort + crash-safe rewrite of 100,000 drawings (fsync included)",
+                     bench::Summarise(ours), "ms", std::string("< ") + reference);
   return same ? 0 : 1;
 }

@@ -1,10 +1,11 @@
-// Times the work done after loading for the hit chart and the 3-digit
-// analysis of a 100,000-drawing 3-digit file: the chart's window, cells and
-// report text; the counting of every drawing, the four rankings, the sets
-// and the report text. The file is written and read once in the current
-// folder, as the commands read it.
+// Times the digit analyses and the hit charts of 100,000-drawing databases,
+// the load apart from the work done after it: the 3- and 4-digit analyses
+// (counting every drawing, the rankings, the sets and the report text), the
+// hit chart of a 3-digit and of a 6-number database (the check of every
+// record's date, the window of the last 25 records, the cells and the report
+// text). The files are written in the current folder and read as the
+// commands read them.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -14,68 +15,118 @@
 #include "analysis/digit_sets.h"
 #include "analysis/hit_chart.h"
 #include "data/files.h"
+#include "data/game_type.h"
+#include "figures.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kDrawings = 100000;
 constexpr int kRounds = 21;
-constexpr double kGoalMs = 16.0;
+// An analysis after loading within one frame of 60 Hz; a load within the
+// tenth of a second a person does not notice as waiting.
+constexpr char kWorkGoal[] = "< 16";
+constexpr char kLoadGoal[] = "< 100";
 
-void WriteDatabase(const char* name) {
+std::string DateOf(int i) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d%02d%02d", 1700 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
+  return date;
+}
+
+// A file of random drawings in date order: digits digits a drawing, or six
+// different numbers of 1-49 when digits is 0.
+void WriteDatabase(const std::string& name, int digits) {
   std::mt19937 random(1997);
   std::string text;
   for (int i = 0; i < kDrawings; ++i) {
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d%02d%02d", 1800 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-    std::string digits;
-    for (int d = 0; d < 3; ++d) digits += static_cast<char>('0' + random() % 10);
-    krv::AppendDrawingLine(text, krv::Drawing{date, digits});
+    std::string numbers;
+    if (digits > 0) {
+      for (int d = 0; d < digits; ++d) numbers += static_cast<char>('0' + random() % 10);
+    } else {
+      std::vector<int> six;
+      while (six.size() < 6) {
+        const int n = 1 + static_cast<int>(random() % 49);
+        if (std::find(six.begin(), six.end(), n) == six.end()) six.push_back(n);
+      }
+      std::sort(six.begin(), six.end());
+      numbers = krv::FormatNumbers(krv::GameType::Lotto6, six);
+    }
+    krv::AppendDrawingLine(text, krv::Drawing{DateOf(i), numbers});
   }
-  std::FILE* file = std::fopen((std::string(name) + ".KRV").c_str(), "wb");
+  std::FILE* file = std::fopen((name + ".KRV").c_str(), "wb");
   std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);
 }
 
+std::vector<krv::Drawing> TimedLoad(const char* what, const std::string& name) {
+  std::vector<krv::Drawing> drawings;
+  bench::PrintFigure(
+      what,
+      bench::Summarise(bench::TimeRounds(kRounds, [&] { drawings = krv::ReadDrawings(name); })),
+      "ms", kLoadGoal);
+  return drawings;
+}
+
+std::vector<std::string> NumbersOf(const std::vector<krv::Drawing>& drawings) {
+  std::vector<std::string> numbers;
+  numbers.reserve(drawings.size());
+  for (const krv::Drawing& drawing : drawings) numbers.push_back(drawing.numbers);
+  return numbers;
+}
+
 template <typename Work>
-void Time(const char* what, Work work) {
-  std::vector<double> ms;
+void Figure(const std::string& what, Work work) {
   size_t bytes = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = Clock::now();
-    bytes = work();
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  const std::vector<double> ms = bench::TimeRounds(kRounds, [&] { bytes += work(); });
+  if (bytes == 0) {
+    bench::PrintMissing(what, "no report was made");
+    return;
   }
-  std::sort(ms.begin(), ms.end());
-  std::printf("%-44s best %7.3f ms  median %7.3f ms  (%zu bytes)  %s\n", what, ms.front(),
-              ms[ms.size() / 2], bytes, ms[ms.size() / 2] < kGoalMs ? "under 16 ms" : "OVER GOAL");
+  bench::PrintFigure(what, bench::Summarise(ms), "ms", kWorkGoal);
+}
+
+std::string ChoiceName(const krv::DigitChoice& choice) {
+  return choice.crissCross ? "criss cross" : std::to_string(choice.setCount) + " sets";
 }
 
 }  // namespace
 
 int main() {
-  WriteDatabase("BIG3");
-  const auto loadStart = Clock::now();
-  const std::vector<krv::Drawing> drawings = krv::ReadDrawings("BIG3");
-  std::vector<std::string> numbers;
-  numbers.reserve(drawings.size());
-  for (const krv::Drawing& drawing : drawings) numbers.push_back(drawing.numbers);
-  const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
-  std::printf("%zu drawings loaded in %.1f ms (not counted below)\n", drawings.size(), loadMs);
+  WriteDatabase("BIG3", 3);
+  WriteDatabase("BIG4", 4);
+  WriteDatabase("BIG6", 0);
 
-  Time("hit chart (last 25 of 100,000)",
-       [&] { return krv::DigitHitChartReport("BIG3", 3, drawings)->size(); });
+  const std::vector<krv::Drawing> three =
+      TimedLoad("load: 100,000 drawings of a 3-digit game", "BIG3");
+  const std::vector<std::string> threeNumbers = NumbersOf(three);
   for (int item : {5, 6}) {
     const krv::DigitChoice choice = krv::ChosenDigitItem(3, item);
-    const std::string what = std::string("3-digit analysis of all 100,000, ") +
-                             (choice.crissCross ? "criss cross" : "five sets");
-    Time(what.c_str(), [&] {
+    Figure("3-digit analysis of all 100,000: " + ChoiceName(choice), [&] {
       return krv::ThreeDigitReport("BIG3", choice,
-                                   krv::AnalyzeThreeDigits(numbers, kDrawings, choice))
+                                   krv::AnalyzeThreeDigits(threeNumbers, kDrawings, choice))
           .size();
     });
   }
-  std::remove("BIG3.KRV");
+  Figure("hit chart of a 3-digit game: last 25 of 100,000",
+         [&] { return krv::DigitHitChartReport("BIG3", 3, three).value_or("").size(); });
+
+  const std::vector<krv::Drawing> four =
+      TimedLoad("load: 100,000 drawings of a 4-digit game", "BIG4");
+  const std::vector<std::string> fourNumbers = NumbersOf(four);
+  for (int item : {5, 6}) {
+    const krv::DigitChoice choice = krv::ChosenDigitItem(4, item);
+    Figure("4-digit analysis of all 100,000: " + ChoiceName(choice), [&] {
+      return krv::FourDigitReport("BIG4", choice,
+                                  krv::AnalyzeFourDigits(fourNumbers, kDrawings, choice))
+          .size();
+    });
+  }
+
+  const std::vector<krv::Drawing> six =
+      TimedLoad("load for the hit chart: 100,000 drawings of a 6-number game", "BIG6");
+  Figure("hit chart of a 6-number game (H = 49): last 25 of 100,000",
+         [&] { return krv::HitChartReport("BIG6", 6, 49, six).value_or("").size(); });
+
+  for (const char* name : {"BIG3.KRV", "BIG4.KRV", "BIG6.KRV"}) std::remove(name);
   return 0;
 }

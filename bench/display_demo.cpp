@@ -1,12 +1,20 @@
 // A small program for measuring and eyeballing the terminal back end: it
 // draws one full screen (every CP437 code, all colour pairs, a double-line
-// box), then waits. Keys: c changes one cell, p shows the mouse pointer,
+// box), then waits. Keys: c changes one cell (each time another), p shows the mouse pointer,
 // m moves it one column to the right, s runs the command shell, q ends.
 #include <string>
 
 #include "platform/terminal_platform.h"
 
 namespace {
+
+struct Cell {
+  int row, col;
+  krv::ColorAttribute attribute;
+};
+constexpr Cell kChangedCells[] = {
+    {22, 40, 0x4E}, {6, 12, 0x2F}, {14, 70, 0x5A}, {24, 3, 0x4E}, {3, 55, 0x2F},
+};
 
 void DrawScreen(krv::Console& console) {
   for (int row = 1; row <= krv::kScreenRows; ++row) {
@@ -40,13 +48,17 @@ int main() {
   ax = 10, bx = 0, cx = 28672, dx = 3844;
   p.mouse.Call(ax, bx, cx, dx);  // the diamond pointer
   char next = '0';
+  size_t changes = 0;
   for (;;) {
     p.Idle();
     const std::string key = p.keyboard.TakeKey();
     if (p.keyboard.AltHeld()) p.keyboard.ClearAlt();
     if (key == "q") break;
     if (key == "c") {
-      p.console.Put(22, 40, static_cast<std::uint8_t>(next), 0x4E);
+      // Each change is one cell far from the last, in another colour, so
+      // that every change needs its own cursor move and attribute.
+      const Cell& cell = kChangedCells[changes++ % std::size(kChangedCells)];
+      p.console.Put(cell.row, cell.col, static_cast<std::uint8_t>(next), cell.attribute);
       next = next == '9' ? '0' : static_cast<char>(next + 1);
     } else if (key == "p") {
       ax = 1;
@@ -58,7 +70,7 @@ int main() {
       cx += 8;
       p.mouse.Call(ax, bx, cx, dx);
     } else if (key == "s") {
-      p.launcher.RunShell();
+      p.launcher.RunShell({});
     }
   }
   return 0;

@@ -1,32 +1,40 @@
 #!/usr/bin/env bash
-# Benchmarks of the terminal back end, run in tmux at 80x25:
-#  - processor time used by build/KRV30 idling 10 s at its first screen
-#    (utime + stime from /proc; the goal is under 0.5 % of one core);
-#  - bytes sent to the terminal for the first full screen (beside the bytes
-#    of its text, as UTF-8), for a change of one cell and for a move of the
-#    software mouse pointer by one column (two neighbouring cells), counted
-#    by tmux itself (pipe-pane of the pane's output).
-# KRV30's own first screen is measured as it is; the small changes are
-# measured with bench/display_demo.cpp, which draws a full screen, changes
-# exactly one cell on the key c, shows the pointer on p and moves it one
-# column on m.
+# Benchmarks of the screen, run in tmux at 80x25, printed as the FIGURE
+# lines of bench/figures.sh:
+#  - processor time of KRV30 idling at its first screen (the title screen),
+#    and of each companion program idling at its own first screen, reached
+#    from KRV30's menus with a small 6-number database selected: the time on
+#    the processor of all the program's threads (/proc/PID/task/*/schedstat)
+#    over rounds of a few seconds; the goal is under 0.5 % of one core;
+#  - bytes sent to the terminal for KRV30's first full screen beside the
+#    UTF-8 bytes of that screen's text, for a change of one cell and for a
+#    move of the software mouse pointer by one column, counted by tmux
+#    itself (pipe-pane of the pane's output). The small changes come from
+#    bench/display_demo.cpp, which draws a full screen, changes exactly one
+#    cell on the key c, shows the pointer on p and moves it one column on m.
+# BENCH_BIN names the folder of the programs (default build-release/, as
+# bench/run builds it), BENCH_TERM the terminal type (default
+# xterm-256color, what the terminal emulators in use announce).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/figures.sh
 root="$(pwd)"
+bin="$(cd "${BENCH_BIN:-build-release}" && pwd)"
+demo="${BENCH_DEMO:-$bin/bench/display_demo}"
+term="${BENCH_TERM:-xterm-256color}"
+idle_rounds=5
+idle_seconds=2
 socket="krv_bench_$$"
 work="$(mktemp -d)"
 t() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() { t kill-server >/dev/null 2>&1 || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-[ -x build/KRV30 ] || bash scripts/build.sh
-g++ -std=c++20 -O2 -Isrc bench/display_demo.cpp build/src/platform/libkrv_platform.a \
-  $(pkg-config --cflags --libs ncursesw alsa) -o "$work/display_demo"
-
 size_of() { stat -c %s "$1" 2>/dev/null || echo 0; }
-# Waits until the captured output has not grown for half a second.
+# settle FILE: waits until the captured output has not grown for half a
+# second.
 settle() {
-  local file="$1" last=-1 now
+  local file="$1" last=-1 now round
   for round in $(seq 1 100); do
     now="$(size_of "$file")"
     if [ "$now" = "$last" ] && { [ "$now" != 0 ] || [ "$round" -gt 6 ]; }; then return 0; fi
@@ -34,14 +42,28 @@ settle() {
     sleep 0.5
   done
 }
-# start NAME TERM COMMAND: runs COMMAND in a fresh 80x25 session with that
-# terminal type, output captured.
+# start NAME DIR TERM PROGRAM: runs PROGRAM in DIR in a fresh 80x25 session
+# with that terminal type, its output captured in $work/NAME.out. The
+# program replaces the session's shell, so the pane's process is the
+# program (and, after a hand-off, the companion that replaced it).
 start() {
-  t new-session -d -s "$1" -x 80 -y 25 -c "$work" \
-    "sleep 0.5; exec env TERM=$2 LC_ALL=C.UTF-8 $3"
+  t new-session -d -s "$1" -x 80 -y 25 -c "$2" \
+    "sleep 0.5; exec env TERM=$3 LC_ALL=C.UTF-8 '$4'"
   t set-option -t "$1" status off >/dev/null
-  t set-option -t "$1" remain-on-exit on >/dev/null  # a program that ends at once still counts
+  t set-option -t "$1" remain-on-exit on >/dev/null # a program that ends at once still counts
   t pipe-pane -t "$1" -O "cat > '$work/$1.out'"
+}
+screen_of() { t capture-pane -p -t "$1"; }
+# wait_for SESSION TEXT: waits up to 10 s for TEXT on the screen.
+wait_for() {
+  local round
+  for round in $(seq 1 100); do
+    if screen_of "$1" | grep -qF -- "$2"; then return 0; fi
+    sleep 0.1
+  done
+  note "timed out in $1 waiting for: $2"
+  screen_of "$1" | sed 's/^/  | /' >&2
+  return 1
 }
 # text_bytes SESSION: the bytes of the screen's text, 25 rows of 80 cells in
 # UTF-8 (capture-pane leaves out erased cells at a row's end: counted as
@@ -55,69 +77,121 @@ text_bytes() {
   done < <(t capture-pane -p -N -t "$1" | head -n 25)
   echo "$total"
 }
-# The terminal type the emulators in use announce; BENCH_TERM to change it.
-term="${BENCH_TERM:-xterm-256color}"
+# cpu_ns PID: nanoseconds on the processor of all the process's threads.
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'
+}
+# idle_figure SESSION NAME: the share of one core the session's program uses
+# in each of the idle rounds, as one figure.
+idle_figure() {
+  local pid samples=() round before after start_us end_us
+  pid="$(t display-message -p -t "$1" '#{pane_pid}')"
+  for round in $(seq 1 "$idle_rounds"); do
+    if [ "$(t display-message -p -t "$1" '#{pane_dead}')" = 1 ] || [ ! -d "/proc/$pid" ]; then
+      missing "$2" "not measured: the program ended before it could idle"
+      return 0
+    fi
+    before="$(cpu_ns "$pid")"
+    start_us="$(now_us)"
+    sleep "$idle_seconds"
+    after="$(cpu_ns "$pid")"
+    end_us="$(now_us)"
+    samples+=("$(awk -v d="$((after - before))" -v us="$((end_us - start_us))" \
+      'BEGIN { printf "%.4f", d / 1000 / us * 100 }')")
+  done
+  figure "$2" "%" "< 0.5" "${samples[@]}"
+}
 
-# --- KRV30: first screen and idle processor time ---
-start krv "$term" "$root/build/KRV30"
-sleep 1
-settle "$work/krv.out"
-first_krv="$(size_of "$work/krv.out")"
-text_krv="$(text_bytes krv)"
+# --- KRV30: the first screen, three starts, and its idling ---
+[ -x "$bin/KRV30" ] || { missing "KRV30 idle at its first screen" "not built"; exit 0; }
+sent=()
+text=()
+for round in 1 2 3; do
+  mkdir "$work/first$round"
+  start "first$round" "$work/first$round" "$term" "$bin/KRV30"
+  wait_for "first$round" "Press Any Key or Mouse Button"
+  settle "$work/first$round.out"
+  sent+=("$(size_of "$work/first$round.out")")
+  text+=("$(text_bytes "first$round")")
+  [ "$round" = 3 ] || t kill-session -t "first$round"
+done
+idle_figure first3 "KRV30 idle at its first screen (title screen)"
+t kill-session -t first3
+text_name="UTF-8 bytes of the text of KRV30's first screen"
+figure "$text_name" B "" "${text[@]}"
+figure "bytes sent for KRV30's first full screen ($term)" B "< 1.5 x $text_name" "${sent[@]}"
+
 # The same on a terminal type without background erase (tmux's default).
 mkdir "$work/plain"
-t new-session -d -s plain -x 80 -y 25 -c "$work/plain" \
-  "sleep 0.5; exec env TERM=screen LC_ALL=C.UTF-8 '$root/build/KRV30'"
-t set-option -t plain status off >/dev/null
-t pipe-pane -t plain -O "cat > '$work/plain.out'"
-sleep 1
+start plain "$work/plain" screen "$bin/KRV30"
+wait_for plain "Press Any Key or Mouse Button"
 settle "$work/plain.out"
-first_plain="$(size_of "$work/plain.out")"
+figure "bytes sent for KRV30's first full screen (screen, no background erase)" B "" \
+  "$(size_of "$work/plain.out")"
 t kill-session -t plain
-# idle_cpu SESSION LABEL: processor time of the session's program over 10 s.
-idle_cpu() {
-  local pid
-  pid="$(t display-message -p -t "$1" '#{pane_pid}')"
-  if ! [ -r "/proc/$pid/stat" ] || [ "$(t display-message -p -t "$1" '#{pane_dead}')" = 1 ]; then
-    echo "$2 idle: not measured (it ended before it could idle)"
+
+# --- the companions, each at its first screen, started from KRV30 ---
+data="$work/data"
+mkdir "$data"
+printf '"LOTTO6","49",6\r\n' >"$data/LOTNAMES.KRV"
+for i in $(seq 1 200); do
+  printf '"%d%02d%02d","%02d-%02d-%02d-%02d-%02d-%02d"\r\n' $((1990 + i / 50)) $((1 + i / 4 % 12)) \
+    $((1 + i % 28)) $((1 + i % 7)) $((8 + i % 6)) $((15 + i % 5)) $((21 + i % 9)) $((31 + i % 8)) \
+    $((40 + i % 10))
+done >"$data/LOTTO6.KRV"
+# companion PROGRAM MENU-KEY ITEM-KEY ITEM-TEXT SCREEN-TEXT
+companion() {
+  local program="$1" menu="$2" item="$3" item_text="$4" shown="$5"
+  local name="$program idle at its first screen"
+  if [ ! -x "$bin/$program" ]; then
+    missing "$name" "not built"
     return 0
   fi
-  local before after hz
-  before="$(awk '{print $14 + $15}' "/proc/$pid/stat")"
-  sleep 10
-  after="$(awk '{print $14 + $15}' "/proc/$pid/stat")"
-  hz="$(getconf CLK_TCK)"
-  echo "$2 idle for 10 s: $((after - before)) ticks of 1/$hz s =" \
-    "$(awk -v d="$((after - before))" -v hz="$hz" 'BEGIN { printf "%.2f", d / hz / 10 * 100 }') %" \
-    "of one core (goal < 0.5 %)"
+  start "$program" "$data" "$term" "$bin/KRV30"
+  wait_for "$program" "Press Any Key or Mouse Button" || { missing "$name" "KRV30 did not start"; return 0; }
+  t send-keys -t "$program" x
+  wait_for "$program" "Use MOUSE or <ALT> key" || { missing "$name" "no main screen"; return 0; }
+  t send-keys -t "$program" M-f
+  wait_for "$program" "Select A Lottery Database" || { missing "$name" "no Files menu"; return 0; }
+  t send-keys -t "$program" s
+  wait_for "$program" "SCROLL then Press ENTER to Select" || { missing "$name" "no list"; return 0; }
+  t send-keys -t "$program" Enter
+  wait_for "$program" "Selected Database is LOTTO6" || { missing "$name" "no selection"; return 0; }
+  t send-keys -t "$program" "$menu"
+  wait_for "$program" "$item_text" || { missing "$name" "the menu did not drop down"; return 0; }
+  t send-keys -t "$program" "$item"
+  wait_for "$program" "$shown" || { missing "$name" "its first screen did not come"; return 0; }
+  settle "$work/$program.out"
+  idle_figure "$program" "$name"
+  t kill-session -t "$program"
 }
-idle_cpu krv KRV30
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "Terminal type: $term"
-echo "KRV30 first screen: $first_krv bytes for $text_krv bytes of text" \
-  "($(ratio "$first_krv" "$text_krv") times; goal < 1.5)"
-echo "KRV30 first screen on TERM=screen (no background erase): $first_plain bytes" \
-  "($(ratio "$first_plain" "$text_krv") times)"
+companion TEPIDAR M-r c "Hot and Cold     (Screen)" "COLD ]"
+companion MIDPOINT M-r a "Average Position (Screen)" "AVERAGE POSITION"
+companion krv_cal M-o c "View Calendar" "Sun  Mon  Tue"
+companion krv_help M-o h "On-Line HELP" "T O P I C * M E N U"
 
-# --- display demo: full screen, then exactly one changed cell ---
-start demo "$term" "$work/display_demo"
-sleep 1
+# --- the display demo: full screen, then one changed cell, the pointer ---
+[ -x "$demo" ] || { missing "bytes sent for a one-cell change" "display_demo not built"; exit 0; }
+start demo "$work" "$term" "$demo"
+wait_for demo "c: change one cell"
 settle "$work/demo.out"
 full="$(size_of "$work/demo.out")"
-t send-keys -t demo c
-sleep 0.3
-settle "$work/demo.out"
-one="$(( $(size_of "$work/demo.out") - full ))"
-t send-keys -t demo p
-sleep 0.3
-settle "$work/demo.out"
-shown="$(size_of "$work/demo.out")"
-t send-keys -t demo m
-sleep 0.3
-settle "$work/demo.out"
-moved="$(( $(size_of "$work/demo.out") - shown ))"
-idle_cpu demo "Display demo (the platform's idle loop)"
+# keyed KEY: the bytes sent after KEY.
+keyed() {
+  local before
+  before="$(size_of "$work/demo.out")"
+  t send-keys -t demo "$1"
+  sleep 0.2
+  settle "$work/demo.out"
+  echo $(($(size_of "$work/demo.out") - before))
+}
+one=()
+for round in 1 2 3 4 5; do one+=("$(keyed c)"); done
+keyed p >/dev/null
+moved=()
+for round in 1 2 3 4 5; do moved+=("$(keyed m)"); done
+idle_figure demo "display demo idle (the platform's waiting point alone)"
 t send-keys -t demo q
-echo "Display demo first full screen (80x25, all codes and colours): $full bytes"
-echo "Display demo one-cell change: $one bytes (goal < 32)"
-echo "Display demo pointer moved by one column: $moved bytes (goal < 32)"
+figure "bytes sent for the display demo's full screen (all codes and colours)" B "" "$full"
+figure "bytes sent for a one-cell change" B "< 32" "${one[@]}"
+figure "bytes sent for a move of the mouse pointer by one column" B "< 32" "${moved[@]}"

@@ -16,6 +16,7 @@
 #include "analysis/lotto_report.h"
 #include "data/game_type.h"
 #include "data/records.h"
+#include "figures.h"
 #include "lotto/analysis_setup.h"
 #include "lotto/lotto_displays.h"
 #include "platform/platform.h"
@@ -28,7 +29,10 @@ constexpr int kDrawings = 100000;
 constexpr int kRounds = 15;
 constexpr int kGameType = 6;
 constexpr int kHighest = 49;
-constexpr double kGoalMs = 16.0;
+// An analysis after loading within one frame of 60 Hz; a load within the
+// tenth of a second a person does not notice as waiting.
+constexpr char kAnalysisGoal[] = "< 16";
+constexpr char kLoadGoal[] = "< 100";
 
 // The displays draw into the console only; these stand in for the rest. The
 // panels' opening animation waits a few milliseconds a frame on purpose; the
@@ -66,7 +70,7 @@ class NoPrinter : public krv::Printer {
 };
 class NoLauncher : public krv::Launcher {
  public:
-  int RunShell() override { return 0; }
+  int RunShell(const krv::ShellStart&) override { return 0; }
   int RunProgram(const std::vector<std::string>&) override { return 0; }
   bool ReplaceWith(const std::vector<std::string>&) override { return false; }
 };
@@ -89,35 +93,28 @@ void WriteDatabase(const char* fileName) {
   std::ofstream(fileName, std::ios::binary | std::ios::trunc) << text;
 }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-struct Timing {
-  double best, median;
-};
-
-template <typename F>
-Timing Time(F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < kRounds; ++i) {
-    const auto start = Clock::now();
-    run();
-    times.push_back(Ms(Clock::now() - start));
-  }
-  std::sort(times.begin(), times.end());
-  return {times.front(), times[times.size() / 2]};
-}
-
 }  // namespace
+
+// The display item's text with each run of blanks made one blank.
+std::string Collapsed(std::string_view text) {
+  std::string words;
+  for (const char c : text) {
+    if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+  }
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
 
 int main() {
   WriteDatabase("BENCH6.KRV");
 
   std::vector<std::string> numbers;
-  const Timing load = Time([&] { numbers = krv::LoadDrawingNumbers("BENCH6"); });
-  std::printf("%d drawings of a 6-number game (H = %d), %d rounds each\n",
-              static_cast<int>(numbers.size()), kHighest, kRounds);
-  std::printf("load (LoadDrawingNumbers): best %.2f ms, median %.2f ms\n\n", load.best,
-              load.median);
+  bench::PrintFigure("load for the analyses: 100,000 drawings of a 6-number game",
+                     bench::Summarise(bench::TimeRounds(
+                         kRounds, [&] { numbers = krv::LoadDrawingNumbers("BENCH6"); })),
+                     "ms", kLoadGoal);
+  std::fprintf(stderr, "%d drawings of a 6-number game (H = %d), %d rounds each\n",
+               static_cast<int>(numbers.size()), kHighest, kRounds);
 
   InstantClock clock;
   NoInput input;
@@ -127,22 +124,17 @@ int main() {
   NoLauncher launcher;
   krv::Platform p(clock, input, display, speaker, printer, launcher);
 
-  bool allUnderGoal = true;
   size_t reportBytes = 0;
-  std::printf("%-54s %9s %9s\n", "count + rank + display + report, N = every drawing", "best",
-              "median");
   for (const krv::DisplayItem& item : krv::LottoDisplayItems(kGameType)) {
-    const Timing t = Time([&] {
+    const std::vector<double> ms = bench::TimeRounds(kRounds, [&] {
       const krv::LottoAnalysis analysis =
           krv::AnalyzeLotto(numbers, kDrawings, kGameType, kHighest, item.pickSize);
       krv::ShowLottoDisplay(p, analysis, 0);
       reportBytes += krv::LottoReportText("BENCH6", analysis).size();
     });
-    allUnderGoal = allUnderGoal && t.median < kGoalMs;
-    std::printf("%-54s %6.2f ms %6.2f ms\n", std::string(item.text).c_str(), t.best, t.median);
+    bench::PrintFigure("6-number analysis of all 100,000: " + Collapsed(item.text),
+                       bench::Summarise(ms), "ms", kAnalysisGoal);
   }
-  std::printf("\ngoal: under %.0f ms per analysis after loading: %s (load %.2f ms beside it)\n",
-              kGoalMs, allUnderGoal ? "met" : "NOT met", load.median);
   std::remove("BENCH6.KRV");
-  return reportBytes > 0 && allUnderGoal ? 0 : 1;
+  return reportBytes > 0 ? 0 : 1;
 }
