@@ -1,5 +1,6 @@
 #include "data/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +19,13 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -47,122 +54,178 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-bool IsRegular(int fd) {
-  struct stat st;
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
+// The open file of name, or why there is none.
+struct Opened {
+  FileDescriptor file{-1};
+  FileResult result;
+  bool created = false;
+};
 
-// Opens path, a regular file, with flags; creates it first when asked and
-// missing (created tells whether it did). Never blocks on a FIFO or device:
-// anything but a regular file is refused.
-FileDescriptor OpenRegular(const std::string& path, int flags, bool create, bool* created) {
+// Opens name, a regular file, with flags; creates it first when asked and
+// missing. Never blocks on a pipe or device: anything but a regular file is
+// refused.
+Opened OpenRegular(const DataFolder& folder, const std::string& name, int flags, bool create) {
   constexpr int kCommon = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  if (created != nullptr) *created = false;
-  int fd = ::open(path.c_str(), flags | kCommon);
+  Opened opened;
+  int fd = ::openat(folder.fd(), name.c_str(), flags | kCommon);
   if (fd < 0 && errno == ENOENT && create) {
-    fd = ::open(path.c_str(), flags | kCommon | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0 && created != nullptr) *created = true;
+    fd = ::openat(folder.fd(), name.c_str(), flags | kCommon | O_CREAT | O_EXCL, 0666);
+    opened.created = fd >= 0;
+  }
+  if (fd < 0) {
+    opened.result = errno == EISDIR ? DataFailure(name, DataError::kNotRegularFile)
+                                    : SystemFailure(name, errno);
+    return opened;
   }
   FileDescriptor file(fd);
-  if (!file.valid() || !IsRegular(file.get())) return FileDescriptor(-1);
+  struct stat st;
+  if (::fstat(file.get(), &st) != 0) {
+    opened.result = SystemFailure(name, errno);
+    return opened;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    opened.result = DataFailure(name, DataError::kNotRegularFile);
+    return opened;
+  }
   // Regular files ignore O_NONBLOCK; clear it anyway so writes behave plainly.
   ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-  return file;
+  opened.file = std::move(file);
+  return opened;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Flushes the folder entry of path, so a created, renamed or removed name
+// Flushes the folder's entries, so a created, renamed or removed name
 // survives a crash. File systems that cannot flush a folder (EINVAL) count
 // as done.
-bool SyncFolder(const std::string& path) {
-  FileDescriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return false;
-  return ::fsync(folder.get()) == 0 || errno == EINVAL;
+FileResult SyncFolder(const DataFolder& folder) {
+  FileDescriptor self(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!self.valid()) return SystemFailure(folder.path(), errno);
+  if (::fsync(self.get()) != 0 && errno != EINVAL) return SystemFailure(folder.path(), errno);
+  return {};
 }
 
 }  // namespace
 
-bool ReadFileText(const std::string& path, bool createIfMissing, std::string& content,
-                  size_t maxBytes) {
+FileResult ReadFileText(const DataFolder& folder, const std::string& name, bool createIfMissing,
+                        std::string& content, size_t maxBytes) {
   content.clear();
-  bool created = false;
-  FileDescriptor file = OpenRegular(path, O_RDONLY, createIfMissing, &created);
-  if (!file.valid()) return false;
-  if (created) SyncFolder(path);
+  Opened opened = OpenRegular(folder, name, O_RDONLY, createIfMissing);
+  if (!opened.result.ok()) return opened.result;
+  if (opened.created) SyncFolder(folder);
+  const int fd = opened.file.get();
   struct stat st;
-  if (::fstat(file.get(), &st) == 0 && st.st_size > 0) {
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
     content.reserve(std::min(maxBytes, static_cast<size_t>(st.st_size)));
   }
   char buffer[1 << 16];
   while (content.size() < maxBytes) {
     const size_t want = std::min(sizeof buffer, maxBytes - content.size());
-    const ssize_t got = ::read(file.get(), buffer, want);
+    const ssize_t got = ::read(fd, buffer, want);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       content.clear();
-      return false;
+      return SystemFailure(name, errno);
     }
     if (got == 0) break;
     content.append(buffer, static_cast<size_t>(got));
   }
-  return true;
+  return {};
 }
 
-bool ReplaceFile(const std::string& path, std::string_view content, const std::string& tempPath) {
+FileResult ReplaceFile(const DataFolder& folder, const std::string& name, std::string_view content,
+                       const std::string& tempName) {
+  const int dir = folder.fd();
   struct stat old;
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return false;
-  if (::unlink(tempPath.c_str()) != 0 && errno != ENOENT) return false;
-  FileDescriptor temp(
-      ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!temp.valid()) return false;
-  bool ok = (!exists || ::fchmod(temp.get(), old.st_mode & 07777) == 0) &&
-            WriteAll(temp.get(), content) && ::fsync(temp.get()) == 0;
-  ok = temp.Close() && ok;
-  if (!ok || ::rename(tempPath.c_str(), path.c_str()) != 0) {
-    ::unlink(tempPath.c_str());
-    return false;
+  const bool exists = ::fstatat(dir, name.c_str(), &old, 0) == 0;
+  if (!exists && errno != ENOENT) return SystemFailure(name, errno);
+  if (exists && !S_ISREG(old.st_mode)) return DataFailure(name, DataError::kNotRegularFile);
+  if (::unlinkat(dir, tempName.c_str(), 0) != 0 && errno != ENOENT) {
+    return errno == EISDIR ? DataFailure(tempName, DataError::kNotRegularFile)
+                           : SystemFailure(tempName, errno);
   }
-  return SyncFolder(path);
+  FileDescriptor temp(
+      ::openat(dir, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!temp.valid()) return SystemFailure(tempName, errno);
+  FileResult result;
+  if (exists && ::fchmod(temp.get(), old.st_mode & 07777) != 0) {
+    result = SystemFailure(tempName, errno);
+  } else if (!WriteAll(temp.get(), content) || ::fsync(temp.get()) != 0) {
+    result = SystemFailure(tempName, errno);
+  }
+  if (!temp.Close() && result.ok()) result = SystemFailure(tempName, errno);
+  if (result.ok() && ::renameat(dir, tempName.c_str(), dir, name.c_str()) != 0) {
+    result = SystemFailure(name, errno);
+  }
+  if (!result.ok()) {
+    ::unlinkat(dir, tempName.c_str(), 0);
+    return result;
+  }
+  return SyncFolder(folder);
 }
 
-bool AppendDurably(const std::string& path, std::string_view data) {
-  bool created = false;
-  FileDescriptor file = OpenRegular(path, O_RDWR | O_APPEND, true, &created);
-  if (!file.valid()) return false;
+FileResult AppendDurably(const DataFolder& folder, const std::string& name, std::string_view data) {
+  Opened opened = OpenRegular(folder, name, O_RDWR | O_APPEND, true);
+  if (!opened.result.ok()) return opened.result;
+  FileDescriptor& file = opened.file;
   struct stat st;
-  if (::fstat(file.get(), &st) != 0) return false;
+  if (::fstat(file.get(), &st) != 0) return SystemFailure(name, errno);
   std::string text;
   if (st.st_size > 0) {
     char last = 0;
-    if (::pread(file.get(), &last, 1, st.st_size - 1) != 1) return false;
+    if (::pread(file.get(), &last, 1, st.st_size - 1) != 1) return SystemFailure(name, errno);
     if (last != '\r' && last != '\n') text = "\r\n";
   }
   text += data;
   if (!WriteAll(file.get(), text) || ::fsync(file.get()) != 0) {
+    const FileResult failed = SystemFailure(name, errno);
     // Take a partly written line back out rather than leave half a record.
     if (::ftruncate(file.get(), st.st_size) == 0) ::fsync(file.get());
-    return false;
+    return failed;
   }
-  if (!file.Close()) return false;
-  return !created || SyncFolder(path);
+  if (!file.Close()) return SystemFailure(name, errno);
+  return opened.created ? SyncFolder(folder) : FileResult{};
 }
 
-bool CreateEmptyFile(const std::string& path) {
-  bool created = false;
-  FileDescriptor file = OpenRegular(path, O_RDONLY, true, &created);
-  if (!file.valid()) return false;
-  return !created || SyncFolder(path);
+FileResult CreateEmptyFile(const DataFolder& folder, const std::string& name, bool* created) {
+  Opened opened = OpenRegular(folder, name, O_RDONLY, true);
+  if (created != nullptr) *created = opened.created;
+  if (!opened.result.ok()) return opened.result;
+  return opened.created ? SyncFolder(folder) : FileResult{};
 }
 
-bool RemoveFile(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) return errno == ENOENT;
-  return SyncFolder(path);
+FileResult RemoveFile(const DataFolder& folder, const std::string& name) {
+  if (::unlinkat(folder.fd(), name.c_str(), 0) != 0) {
+    if (errno == ENOENT) return {};
+    return errno == EISDIR ? DataFailure(name, DataError::kNotRegularFile)
+                           : SystemFailure(name, errno);
+  }
+  return SyncFolder(folder);
+}
+
+FileResult ListRegularFiles(const DataFolder& folder, std::vector<std::string>& names) {
+  names.clear();
+  const int fd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return SystemFailure(folder.path(), errno);
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    const FileResult failed = SystemFailure(folder.path(), errno);
+    ::close(fd);
+    return failed;
+  }
+  FileResult result;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (entry == nullptr) {
+      if (errno != 0) result = SystemFailure(folder.path(), errno);
+      break;
+    }
+    struct stat st;
+    if (::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(dir);
+  return result;
 }
 
 }  // namespace krv

@@ -118,8 +118,8 @@ std::string AskHighestNumber(Platform& p) {
   }
 }
 
-bool NameTaken(const std::string& name) {
-  for (const CatalogEntry& entry : ReadCatalog())
+bool NameTaken(const DataFolder& folder, const std::string& name) {
+  for (const CatalogEntry& entry : ReadCatalog(folder))
     if (CatalogKey(entry.name) == CatalogKey(name)) return true;
   return false;
 }
@@ -133,7 +133,7 @@ void ShowNotCreated(Platform& p) {
 }  // namespace
 
 void CreateDatabase(Platform& p, SharedState& state) {
-  if (ReadCatalog().size() >= kCatalogLimit) {
+  if (ReadCatalog(state.dataFolder).size() >= kCatalogLimit) {
     ShowMaxedOut(p);
     DrawMainScreen(p, state);
     return;
@@ -144,10 +144,12 @@ void CreateDatabase(Platform& p, SharedState& state) {
     if (!name.empty()) {
       const GameTypeInfo* info = FindGameType(gameType);
       const std::string highest = info->digitGame ? "9" : AskHighestNumber(p);
-      if (!NameTaken(name)) {
-        const bool created = CreateDrawingFile(name) &&
-                             AppendCatalogEntry(CatalogEntry{name, highest, gameType}) &&
-                             SortCatalog();
+      if (!NameTaken(state.dataFolder, name)) {
+        const DataFolder& folder = state.dataFolder;
+        const bool created =
+            CreateDrawingFile(folder, name).ok() &&
+            AppendCatalogEntry(folder, CatalogEntry{name, highest, gameType}).ok() &&
+            SortCatalog(folder).ok();
         if (!created) ShowNotCreated(p);
       }
     }

@@ -34,7 +34,9 @@ void ShowDatePrompts(Platform& p) {
 bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
                   std::string& report) {
   const std::string shown = ShownDate(state.lastDate) + " " + numbers + " ";
-  if (!AppendDrawing(state.selectedName, Drawing{DateKey(state.lastDate), numbers})) {
+  if (!AppendDrawing(state.dataFolder, state.selectedName,
+                     Drawing{DateKey(state.lastDate), numbers})
+           .ok()) {
     p.speaker.Bell();
     report = " NOT SAVED - DISK ERROR! " + shown;
     return false;

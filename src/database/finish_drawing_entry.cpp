@@ -34,8 +34,8 @@ void FinishDrawingEntry(Platform& p, SharedState& state) {
 
   const GameTypeInfo* info = FindGameType(state.gameType);
   const bool sortOn = info == nullptr || !info->digitGame || state.sortFlag != "N";
-  const bool ordered = OrderDrawingFile(state.selectedName, sortOn);
-  const bool catalogued = SortCatalog();
+  const bool ordered = OrderDrawingFile(state.dataFolder, state.selectedName, sortOn).ok();
+  const bool catalogued = SortCatalog(state.dataFolder).ok();
   if (!ordered || !catalogued) {
     // The drawings are safe at the end of the file; only their order is not.
     p.console.SetColor(15, 1);

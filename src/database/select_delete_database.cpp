@@ -39,7 +39,7 @@ const CatalogEntry* ChooseEntry(Platform& p, const SharedState& state,
 }  // namespace
 
 void SelectDatabase(Platform& p, SharedState& state) {
-  const std::vector<CatalogEntry> entries = ReadCatalog();
+  const std::vector<CatalogEntry> entries = ReadCatalog(state.dataFolder);
   if (entries.empty()) {
     ShowNoDatabases(p, state);
   } else if (const CatalogEntry* entry = ChooseEntry(
@@ -58,7 +58,7 @@ void SelectDatabase(Platform& p, SharedState& state) {
 }
 
 void DeleteDatabase(Platform& p, SharedState& state) {
-  const std::vector<CatalogEntry> entries = ReadCatalog();
+  const std::vector<CatalogEntry> entries = ReadCatalog(state.dataFolder);
   if (entries.empty()) {
     ShowNoDatabases(p, state);
   } else {
@@ -70,8 +70,9 @@ void DeleteDatabase(Platform& p, SharedState& state) {
       // A name that is no plain file name names no file: only its catalogue
       // line goes. A drawing file that cannot be removed keeps its line, so
       // its drawings are not lost from sight.
-      const bool fileGone = !IsPlainFileName(entry->name) || DeleteDrawingFile(entry->name);
-      if (!fileGone || !RemoveCatalogEntry(entry->name)) p.speaker.Bell();
+      const bool fileGone =
+          !IsPlainFileName(entry->name) || DeleteDrawingFile(state.dataFolder, entry->name).ok();
+      if (!fileGone || !RemoveCatalogEntry(state.dataFolder, entry->name).ok()) p.speaker.Bell();
       if (entry->name == state.selectedName) {
         state.selectedName.clear();
         state.gameType = 0;

@@ -43,7 +43,7 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
     ShowNoSelection(p, state);
     return false;
   }
-  const std::vector<Drawing> drawings = ReadDrawings(state.selectedName);
+  const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName);
   std::vector<std::string> items;
   for (const Drawing& drawing : drawings) {
     if (drawing.dateKey.empty()) return false;
@@ -80,7 +80,8 @@ void DeleteDrawing(Platform& p, SharedState& state) {
   Drawing drawing;
   if (ChooseDrawing(p, state, drawing)) {
     // Every record equal in date and numbers goes, the bonus part included.
-    if (!RemoveDrawing(state.selectedName, drawing.dateKey, drawing.numbers)) p.speaker.Bell();
+    if (!RemoveDrawing(state.dataFolder, state.selectedName, drawing.dateKey, drawing.numbers).ok())
+      p.speaker.Bell();
   }
   DrawMainScreen(p, state);
 }

@@ -157,7 +157,9 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
       !row || !col || !foreground || !background || !cells || cells->size() != kScreenBytes)
     return false;
 
+  // The data folder is the receiver's own.
   SharedState s;
+  s.dataFolder = state.dataFolder;
   s.selectedName = *name;
   s.gameType = *gameType;
   s.highestNumber = *highest;

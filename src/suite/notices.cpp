@@ -35,7 +35,7 @@ void ShowNoSelection(Platform& p, const SharedState& state) {
 }
 
 bool CheckTenDrawings(Platform& p, SharedState& state) {
-  state.totalEntries = CountDrawings(state.selectedName);
+  state.totalEntries = CountDrawings(state.dataFolder, state.selectedName);
   if (state.totalEntries >= 10) return true;
   ShowNotice(p, "There must be at least ten (10) entries", "in a database in order to calculate!",
              kPressForMainMenu);

@@ -24,17 +24,18 @@ char SoundLetter(int soundMode) {
 }
 
 void ReadSoundSetting(SharedState& state) {
-  state.soundMode = SoundModeFromLetter(ReadSettingLetter(kSoundFileName), state.soundMode);
+  state.soundMode =
+      SoundModeFromLetter(ReadSettingLetter(state.dataFolder, kSoundFileName), state.soundMode);
 }
 
 void ReadSortSetting(SharedState& state) {
-  const char letter = ReadSettingLetter(kSortFileName);
+  const char letter = ReadSettingLetter(state.dataFolder, kSortFileName);
   state.sortFlag = letter == '\0' ? std::string() : std::string(1, letter);
 }
 
 void ChooseSound(SharedState& state, int soundMode) {
   state.soundMode = soundMode;
-  WriteSettingLetter(kSoundFileName, SoundLetter(soundMode));
+  WriteSettingLetter(state.dataFolder, kSoundFileName, SoundLetter(soundMode));
 }
 
 void ToggleSort(SharedState& state) {
@@ -44,7 +45,7 @@ void ToggleSort(SharedState& state) {
     state.sortFlag = "N";
   else
     return;
-  WriteSettingLetter(kSortFileName, state.sortFlag[0]);
+  WriteSettingLetter(state.dataFolder, kSortFileName, state.sortFlag[0]);
 }
 
 }  // namespace krv

@@ -134,7 +134,9 @@ TEST_F(BackupRestoreTest, ACopyThatCannotBeWrittenStopsWithTheReason) {
   fs::create_directory(outside + "/LOTTO6.KRV");  // a folder where a file should go
   CopyOutcome outcome;
   std::vector<std::string> lines;
-  outcome = CopyDataFiles(".", outside, "B:", [&](const std::string& l) { lines.push_back(l); });
+  DataFolder backup;
+  ASSERT_TRUE(DataFolder::Open(outside, backup).ok());
+  outcome = CopyDataFiles(folder, backup, "B:", [&](const std::string& l) { lines.push_back(l); });
   EXPECT_TRUE(outcome.failed);
   EXPECT_EQ(outcome.copied, 0);
   ASSERT_EQ(lines.size(), 2u);

@@ -18,6 +18,10 @@ namespace krv::testing {
 
 class CommandTest : public DataFolderTest {
  protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    state.dataFolder = folder;
+  }
   FakeClock clock;
   ScriptedInput input{clock};
   // Keeps the screens shown at flushes, so a test can see what a command

@@ -49,7 +49,7 @@ TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
   for (auto [mode, letter] : cases) {
     ChooseSound(state, mode);
     EXPECT_EQ(state.soundMode, mode);
-    EXPECT_EQ(ReadSettingLetter(kSoundFileName), letter);
+    EXPECT_EQ(ReadSettingLetter(folder, kSoundFileName), letter);
     EXPECT_EQ(FileBytes(kSoundFileName).size(), kSettingRecordSize);
   }
 }
@@ -58,10 +58,10 @@ TEST_F(SettingsTest, ToggleSortSwapsYAndNOnly) {
   state.sortFlag = "Y";
   ToggleSort(state);
   EXPECT_EQ(state.sortFlag, "N");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'N');
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
   ToggleSort(state);
   EXPECT_EQ(state.sortFlag, "Y");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'Y');
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'Y');
 
   for (const std::string other : {"", "X"}) {
     WriteFile(kSortFileName, other);
