@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "data/line_form.h"
@@ -40,27 +41,50 @@ class CanonicalText {
   std::vector<size_t> starts_;
 };
 
-FileResult RewriteCatalog(const DataFolder& folder, const std::string_view* removedName) {
+// The catalogue's new text: its lines read field by field, without those
+// named removedName and with added, in ascending order.
+FileResult NewCatalogText(const DataFolder& folder, const std::string_view* removedName,
+                          const CatalogEntry* added, std::string& result) {
   std::string text;
   // A catalogue that exists but cannot be read is left alone rather than
   // replaced with nothing.
   if (FileResult read = ReadFileText(folder, kCatalogFileName, true, text); !read.ok()) return read;
-  CanonicalText canonical(text.size());
-  for (const CatalogEntry& entry : ParseCatalog(text)) {
+  CanonicalText canonical(text.size() + 64);
+  std::vector<CatalogEntry> entries = ParseCatalog(text);
+  if (added != nullptr) entries.push_back(*added);
+  for (const CatalogEntry& entry : entries) {
     if (removedName != nullptr && entry.name == *removedName) continue;
     if (!canonical.Add({entry.name, entry.highest, entry.gameType})) {
       return DataFailure(kCatalogFileName, DataError::kUnwritableRecord);
     }
   }
-  return ReplaceFile(folder, kCatalogFileName, canonical.Text(true), kScratchFileName);
+  result = canonical.Text(true);
+  return {};
+}
+
+FileResult RewriteCatalog(const FolderLock& lock, const std::string_view* removedName) {
+  std::string text;
+  if (FileResult made = NewCatalogText(lock.folder(), removedName, nullptr, text); !made.ok())
+    return made;
+  return ReplaceFile(lock.folder(), kCatalogFileName, text, kScratchFileName);
+}
+
+// The new catalogue written and flushed, ready to be put in place.
+FileResult PrepareCatalog(const FolderLock& lock, const std::string_view* removedName,
+                          const CatalogEntry* added, std::optional<PendingReplacement>& pending) {
+  std::string text;
+  if (FileResult made = NewCatalogText(lock.folder(), removedName, added, text); !made.ok())
+    return made;
+  return PendingReplacement::Prepare(lock.folder(), kCatalogFileName, text, kScratchFileName,
+                                     pending);
 }
 
 // Rewrites a drawing file, keeping the records for which keep(dateKey,
 // numbers) is true. Works on views into the file's text: these files can be
 // large, and every record is only copied once.
 template <typename Keep>
-FileResult RewriteDrawings(const DataFolder& folder, std::string_view name, bool sorted,
-                           Keep keep) {
+FileResult RewriteDrawings(const FolderLock& lock, std::string_view name, bool sorted, Keep keep) {
+  const DataFolder& folder = lock.folder();
   if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
   const std::string file = DrawingFileName(name);
   std::string text;
@@ -89,19 +113,19 @@ std::vector<CatalogEntry> ReadCatalog(const DataFolder& folder, FileResult* prob
   return ParseCatalog(text, kCatalogLimit);
 }
 
-FileResult AppendCatalogEntry(const DataFolder& folder, const CatalogEntry& entry) {
+FileResult AppendCatalogEntry(const FolderLock& lock, const CatalogEntry& entry) {
   if (!IsPlainFileName(entry.name)) return DataFailure(entry.name, DataError::kUnusableName);
   std::string line;
   if (!AppendCatalogLine(line, entry)) {
     return DataFailure(kCatalogFileName, DataError::kUnwritableRecord);
   }
-  return AppendDurably(folder, kCatalogFileName, line);
+  return AppendDurably(lock.folder(), kCatalogFileName, line);
 }
 
-FileResult SortCatalog(const DataFolder& folder) { return RewriteCatalog(folder, nullptr); }
+FileResult SortCatalog(const FolderLock& lock) { return RewriteCatalog(lock, nullptr); }
 
-FileResult RemoveCatalogEntry(const DataFolder& folder, std::string_view name) {
-  return RewriteCatalog(folder, &name);
+FileResult RemoveCatalogEntry(const FolderLock& lock, std::string_view name) {
+  return RewriteCatalog(lock, &name);
 }
 
 std::vector<Drawing> ReadDrawings(const DataFolder& folder, std::string_view name,
@@ -119,43 +143,72 @@ int CountDrawings(const DataFolder& folder, std::string_view name, FileResult* p
   return static_cast<int>(ReadDrawings(folder, name, problem).size());
 }
 
-FileResult AppendDrawing(const DataFolder& folder, std::string_view name, const Drawing& drawing) {
+FileResult AppendDrawing(const FolderLock& lock, std::string_view name, const Drawing& drawing) {
   if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
   const std::string file = DrawingFileName(name);
   std::string line;
   if (!AppendDrawingLine(line, drawing)) return DataFailure(file, DataError::kUnwritableRecord);
-  return AppendDurably(folder, file, line);
+  return AppendDurably(lock.folder(), file, line);
 }
 
-FileResult OrderDrawingFile(const DataFolder& folder, std::string_view name, bool sortOn) {
-  return RewriteDrawings(folder, name, sortOn,
+FileResult OrderDrawingFile(const FolderLock& lock, std::string_view name, bool sortOn) {
+  return RewriteDrawings(lock, name, sortOn,
                          [](std::string_view, std::string_view) { return true; });
 }
 
-FileResult RemoveDrawing(const DataFolder& folder, std::string_view name, std::string_view dateKey,
+FileResult RemoveDrawing(const FolderLock& lock, std::string_view name, std::string_view dateKey,
                          std::string_view numbers) {
-  return RewriteDrawings(folder, name, false, [&](std::string_view date, std::string_view drawn) {
+  return RewriteDrawings(lock, name, false, [&](std::string_view date, std::string_view drawn) {
     return date != dateKey || drawn != numbers;
   });
 }
 
-FileResult CreateDrawingFile(const DataFolder& folder, std::string_view name) {
-  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
-  return CreateEmptyFile(folder, DrawingFileName(name));
+FileResult CreateDatabaseFiles(const FolderLock& lock, const CatalogEntry& entry) {
+  if (!IsPlainFileName(entry.name)) return DataFailure(entry.name, DataError::kUnusableName);
+  std::optional<PendingReplacement> catalog;
+  if (FileResult prepared = PrepareCatalog(lock, nullptr, &entry, catalog); !prepared.ok())
+    return prepared;
+  const std::string file = DrawingFileName(entry.name);
+  bool created = false;
+  if (FileResult made = CreateEmptyFile(lock.folder(), file, &created); !made.ok()) {
+    if (created) RemoveFile(lock.folder(), file);
+    return made;
+  }
+  FileResult committed = catalog->Commit();
+  if (!committed.ok() && created) RemoveFile(lock.folder(), file);
+  return committed;
 }
 
-FileResult DeleteDrawingFile(const DataFolder& folder, std::string_view name) {
-  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
-  return RemoveFile(folder, DrawingFileName(name));
+FileResult DeleteDatabaseFiles(const FolderLock& lock, std::string_view name) {
+  std::optional<PendingReplacement> catalog;
+  if (FileResult prepared = PrepareCatalog(lock, &name, nullptr, catalog); !prepared.ok())
+    return prepared;
+  // A name that is no plain file name names no file: only its line goes.
+  if (IsPlainFileName(name)) {
+    if (FileResult removed = RemoveFile(lock.folder(), DrawingFileName(name)); !removed.ok())
+      return removed;
+  }
+  return catalog->Commit();
 }
 
-FileResult SortLines(const DataFolder& folder, const std::string& inputFile,
+FileResult CreateDrawingFile(const FolderLock& lock, std::string_view name) {
+  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
+  return CreateEmptyFile(lock.folder(), DrawingFileName(name));
+}
+
+FileResult DeleteDrawingFile(const FolderLock& lock, std::string_view name) {
+  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
+  return RemoveFile(lock.folder(), DrawingFileName(name));
+}
+
+FileResult SortLines(const FolderLock& lock, const std::string& inputFile,
                      const std::string& outputFile) {
   std::string text;
-  if (FileResult read = ReadFileText(folder, inputFile, false, text); !read.ok()) return read;
+  if (FileResult read = ReadFileText(lock.folder(), inputFile, false, text); !read.ok())
+    return read;
   std::vector<std::string_view> lines = SplitLines(text);
   SortLineViews(lines);
-  return ReplaceFile(folder, outputFile, JoinLines(lines), outputFile + "~");
+  return ReplaceFile(lock.folder(), outputFile, JoinLines(lines), outputFile + "~");
 }
 
 }  // namespace krv

@@ -1,5 +1,7 @@
 // The catalogue and drawing files. Every operation works in the data folder
-// it is given, opens its files only while it runs and leaves none open.
+// it is given, opens its files only while it runs and leaves none open. The
+// operations that change files take the folder's lock (see FolderLock),
+// held by the caller for the length of its whole change.
 //
 // Reading never fails for a missing file: it is created empty. A file that
 // cannot be read (a directory, no permission) yields no records, and the
@@ -25,6 +27,7 @@
 #include "data/data_folder.h"
 #include "data/file_name.h"
 #include "data/file_result.h"
+#include "data/folder_lock.h"
 #include "data/records.h"
 
 namespace krv {
@@ -37,14 +40,14 @@ std::vector<CatalogEntry> ReadCatalog(const DataFolder& folder, FileResult* prob
 
 // Adds entry as the last catalogue line, creating the catalogue if needed.
 // Refuses an entry whose name is not a plain file name.
-FileResult AppendCatalogEntry(const DataFolder& folder, const CatalogEntry& entry);
+FileResult AppendCatalogEntry(const FolderLock& lock, const CatalogEntry& entry);
 
 // Rewrites the catalogue with its lines in ascending order. Lines beyond the
 // 40th are kept.
-FileResult SortCatalog(const DataFolder& folder);
+FileResult SortCatalog(const FolderLock& lock);
 
 // Like SortCatalog, leaving out every line whose name equals name exactly.
-FileResult RemoveCatalogEntry(const DataFolder& folder, std::string_view name);
+FileResult RemoveCatalogEntry(const FolderLock& lock, std::string_view name);
 
 // Every record of the drawing file name + ".KRV" in file order, however many;
 // callers that show or analyse only the most recent take the last ones.
@@ -56,31 +59,43 @@ int CountDrawings(const DataFolder& folder, std::string_view name, FileResult* p
 
 // Adds drawing as the last line of the drawing file and succeeds only once
 // the line is on disk.
-FileResult AppendDrawing(const DataFolder& folder, std::string_view name, const Drawing& drawing);
+FileResult AppendDrawing(const FolderLock& lock, std::string_view name, const Drawing& drawing);
 
 // Rewrites the drawing file in ascending order of the line text when sortOn
 // (by date, then numbers; records of equal text keep their order), otherwise
 // in the order the records already have. Every record is kept.
-FileResult OrderDrawingFile(const DataFolder& folder, std::string_view name, bool sortOn);
+FileResult OrderDrawingFile(const FolderLock& lock, std::string_view name, bool sortOn);
 
 // Rewrites the drawing file without every record whose dateKey and numbers
 // both equal the given ones; the others keep their order.
-FileResult RemoveDrawing(const DataFolder& folder, std::string_view name, std::string_view dateKey,
+FileResult RemoveDrawing(const FolderLock& lock, std::string_view name, std::string_view dateKey,
                          std::string_view numbers);
+
+// Creates a database: its drawing file empty (an existing one is kept) and
+// its catalogue line, the catalogue then in ascending order. When any part
+// fails, what was done is undone: a drawing file made here is removed and
+// the catalogue is as before.
+FileResult CreateDatabaseFiles(const FolderLock& lock, const CatalogEntry& entry);
+
+// Deletes a database: its drawing file (when name is a plain file name) and
+// every catalogue line of that name, the catalogue rewritten in order. The
+// new catalogue is written before the drawing file goes, so a disk that is
+// full or cannot be written leaves both as they were.
+FileResult DeleteDatabaseFiles(const FolderLock& lock, std::string_view name);
 
 // Creates the drawing file empty unless it exists (an existing one is left
 // unchanged). Succeeds when the file then exists.
-FileResult CreateDrawingFile(const DataFolder& folder, std::string_view name);
+FileResult CreateDrawingFile(const FolderLock& lock, std::string_view name);
 
 // Deletes the drawing file. Succeeds when it no longer exists, also when it
 // did not exist before.
-FileResult DeleteDrawingFile(const DataFolder& folder, std::string_view name);
+FileResult DeleteDrawingFile(const FolderLock& lock, std::string_view name);
 
 // Writes the lines of inputFile to outputFile in ascending byte order, equal
 // lines in their order, every line ending in CR LF. outputFile is replaced
 // crash-safely through outputFile + "~". Fails when inputFile cannot be read
 // or outputFile not written.
-FileResult SortLines(const DataFolder& folder, const std::string& inputFile,
+FileResult SortLines(const FolderLock& lock, const std::string& inputFile,
                      const std::string& outputFile);
 
 }  // namespace krv

@@ -61,11 +61,20 @@ struct Opened {
   bool created = false;
 };
 
-// Opens name, a regular file, with flags; creates it first when asked and
-// missing. Never blocks on a pipe or device: anything but a regular file is
-// refused.
+// The failure of a call on name that failed with errno: a link or a folder
+// in the place of a file is refused as not the file's to use.
+FileResult FailureOf(const std::string& name, int error) {
+  if (error == ELOOP) return DataFailure(name, DataError::kSymbolicLink);
+  if (error == EISDIR) return DataFailure(name, DataError::kNotRegularFile);
+  return SystemFailure(name, error);
+}
+
+// Opens name, a regular file in the folder itself, with flags; creates it
+// first when asked and missing. A link is never followed, so nothing outside
+// the folder is read or written, and opening never blocks: anything but a
+// regular file is refused, and a file opened to be read stays non-blocking.
 Opened OpenRegular(const DataFolder& folder, const std::string& name, int flags, bool create) {
-  constexpr int kCommon = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  constexpr int kCommon = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
   Opened opened;
   int fd = ::openat(folder.fd(), name.c_str(), flags | kCommon);
   if (fd < 0 && errno == ENOENT && create) {
@@ -73,8 +82,7 @@ Opened OpenRegular(const DataFolder& folder, const std::string& name, int flags,
     opened.created = fd >= 0;
   }
   if (fd < 0) {
-    opened.result = errno == EISDIR ? DataFailure(name, DataError::kNotRegularFile)
-                                    : SystemFailure(name, errno);
+    opened.result = FailureOf(name, errno);
     return opened;
   }
   FileDescriptor file(fd);
@@ -87,8 +95,11 @@ Opened OpenRegular(const DataFolder& folder, const std::string& name, int flags,
     opened.result = DataFailure(name, DataError::kNotRegularFile);
     return opened;
   }
-  // Regular files ignore O_NONBLOCK; clear it anyway so writes behave plainly.
-  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  // A file opened to be written has O_NONBLOCK cleared so writes behave
+  // plainly (regular files ignore it anyway).
+  if ((flags & O_ACCMODE) != O_RDONLY) {
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  }
   opened.file = std::move(file);
   return opened;
 }
@@ -131,16 +142,18 @@ FileResult ReadFileText(const DataFolder& folder, const std::string& name, bool 
   return {};
 }
 
-FileResult ReplaceFile(const DataFolder& folder, const std::string& name, std::string_view content,
-                       const std::string& tempName) {
+FileResult PendingReplacement::Prepare(const DataFolder& folder, const std::string& name,
+                                       std::string_view content, const std::string& tempName,
+                                       std::optional<PendingReplacement>& pending) {
+  pending.reset();
   const int dir = folder.fd();
   struct stat old;
-  const bool exists = ::fstatat(dir, name.c_str(), &old, 0) == 0;
+  const bool exists = ::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) return SystemFailure(name, errno);
+  if (exists && S_ISLNK(old.st_mode)) return DataFailure(name, DataError::kSymbolicLink);
   if (exists && !S_ISREG(old.st_mode)) return DataFailure(name, DataError::kNotRegularFile);
   if (::unlinkat(dir, tempName.c_str(), 0) != 0 && errno != ENOENT) {
-    return errno == EISDIR ? DataFailure(tempName, DataError::kNotRegularFile)
-                           : SystemFailure(tempName, errno);
+    return FailureOf(tempName, errno);
   }
   FileDescriptor temp(
       ::openat(dir, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -152,14 +165,41 @@ FileResult ReplaceFile(const DataFolder& folder, const std::string& name, std::s
     result = SystemFailure(tempName, errno);
   }
   if (!temp.Close() && result.ok()) result = SystemFailure(tempName, errno);
-  if (result.ok() && ::renameat(dir, tempName.c_str(), dir, name.c_str()) != 0) {
-    result = SystemFailure(name, errno);
-  }
   if (!result.ok()) {
     ::unlinkat(dir, tempName.c_str(), 0);
     return result;
   }
-  return SyncFolder(folder);
+  pending.emplace(PendingReplacement(folder, name, tempName));
+  return {};
+}
+
+FileResult PendingReplacement::Commit() {
+  done_ = true;
+  if (::renameat(folder_.fd(), tempName_.c_str(), folder_.fd(), name_.c_str()) != 0) {
+    const FileResult failed = SystemFailure(name_, errno);
+    ::unlinkat(folder_.fd(), tempName_.c_str(), 0);
+    return failed;
+  }
+  return SyncFolder(folder_);
+}
+
+PendingReplacement::PendingReplacement(PendingReplacement&& other) noexcept
+    : folder_(other.folder_),
+      name_(std::move(other.name_)),
+      tempName_(std::move(other.tempName_)),
+      done_(std::exchange(other.done_, true)) {}
+
+PendingReplacement::~PendingReplacement() {
+  if (!done_) ::unlinkat(folder_.fd(), tempName_.c_str(), 0);
+}
+
+FileResult ReplaceFile(const DataFolder& folder, const std::string& name, std::string_view content,
+                       const std::string& tempName) {
+  std::optional<PendingReplacement> pending;
+  if (FileResult prepared = PendingReplacement::Prepare(folder, name, content, tempName, pending);
+      !prepared.ok())
+    return prepared;
+  return pending->Commit();
 }
 
 FileResult AppendDurably(const DataFolder& folder, const std::string& name, std::string_view data) {
@@ -193,10 +233,14 @@ FileResult CreateEmptyFile(const DataFolder& folder, const std::string& name, bo
 }
 
 FileResult RemoveFile(const DataFolder& folder, const std::string& name) {
+  struct stat st;
+  if (::fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? FileResult{} : SystemFailure(name, errno);
+  }
+  if (S_ISLNK(st.st_mode)) return DataFailure(name, DataError::kSymbolicLink);
+  if (!S_ISREG(st.st_mode)) return DataFailure(name, DataError::kNotRegularFile);
   if (::unlinkat(folder.fd(), name.c_str(), 0) != 0) {
-    if (errno == ENOENT) return {};
-    return errno == EISDIR ? DataFailure(name, DataError::kNotRegularFile)
-                           : SystemFailure(name, errno);
+    return errno == ENOENT ? FileResult{} : FailureOf(name, errno);
   }
   return SyncFolder(folder);
 }
@@ -220,7 +264,7 @@ FileResult ListRegularFiles(const DataFolder& folder, std::vector<std::string>& 
       break;
     }
     struct stat st;
-    if (::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+    if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
       names.emplace_back(entry->d_name);
     }
   }

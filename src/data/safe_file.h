@@ -1,10 +1,14 @@
 // File primitives that never leave a file half written: whole-file reads,
 // crash-safe replacement and durable appends, each on a plain file name (no
-// slash) in a data folder. POSIX only.
+// slash) in a data folder. None follows a symbolic link: a link where a file
+// belongs is refused (DataError::kSymbolicLink) like a folder or a device
+// is (kNotRegularFile), so nothing outside the folder is read or written.
+// Reading never blocks. POSIX only.
 #pragma once
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +33,36 @@ FileResult ReadFileText(const DataFolder& folder, const std::string& name, bool 
 FileResult ReplaceFile(const DataFolder& folder, const std::string& name, std::string_view content,
                        const std::string& tempName);
 
+// A replacement of a file's content that is written and flushed but not yet
+// in place, so that a change of several files can make sure of the hard
+// part (the disk space, a writable folder) before it changes anything.
+// Commit renames it over the file; dropped without Commit, the temporary
+// file goes and the file is as it was.
+class PendingReplacement {
+ public:
+  // Writes content to tempName (an old file of that name is removed first)
+  // and flushes it, keeping the permission bits of name when it exists.
+  static FileResult Prepare(const DataFolder& folder, const std::string& name,
+                            std::string_view content, const std::string& tempName,
+                            std::optional<PendingReplacement>& pending);
+  // Puts the new content in place and flushes the folder.
+  FileResult Commit();
+
+  PendingReplacement(PendingReplacement&& other) noexcept;
+  PendingReplacement& operator=(PendingReplacement&&) = delete;
+  PendingReplacement(const PendingReplacement&) = delete;
+  PendingReplacement& operator=(const PendingReplacement&) = delete;
+  ~PendingReplacement();
+
+ private:
+  PendingReplacement(DataFolder folder, std::string name, std::string tempName)
+      : folder_(std::move(folder)), name_(std::move(name)), tempName_(std::move(tempName)) {}
+  DataFolder folder_;
+  std::string name_;
+  std::string tempName_;
+  bool done_ = false;
+};
+
 // Adds data at the end of a regular file (created if missing) and returns only
 // once it is on disk. When the file's last byte is not a line end, CR LF goes
 // first so data never joins a hand-written last line. On failure the file is
@@ -41,10 +75,12 @@ FileResult CreateEmptyFile(const DataFolder& folder, const std::string& name,
                            bool* created = nullptr);
 
 // Removes a regular file. Succeeds when it no longer exists (also when it
-// never did); fails for a directory or a file that cannot be removed.
+// never did); fails for a link, a directory or a file that cannot be
+// removed.
 FileResult RemoveFile(const DataFolder& folder, const std::string& name);
 
-// The names of the regular files of the folder, in no particular order.
+// The names of the regular files of the folder (no links), in no particular
+// order.
 FileResult ListRegularFiles(const DataFolder& folder, std::vector<std::string>& names);
 
 }  // namespace krv

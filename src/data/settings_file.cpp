@@ -10,10 +10,10 @@ char ReadSettingLetter(const DataFolder& folder, const std::string& file) {
   return first.empty() ? '\0' : first[0];
 }
 
-FileResult WriteSettingLetter(const DataFolder& folder, const std::string& file, char letter) {
+FileResult WriteSettingLetter(const FolderLock& lock, const std::string& file, char letter) {
   std::string record(kSettingRecordSize, ' ');
   record[0] = letter;
-  return ReplaceFile(folder, file, record, file + "~");
+  return ReplaceFile(lock.folder(), file, record, file + "~");
 }
 
 }  // namespace krv

@@ -6,6 +6,7 @@
 
 #include "data/data_folder.h"
 #include "data/file_result.h"
+#include "data/folder_lock.h"
 
 namespace krv {
 
@@ -18,7 +19,7 @@ inline constexpr size_t kSettingRecordSize = 128;
 char ReadSettingLetter(const DataFolder& folder, const std::string& file);
 
 // Makes the file one record: letter followed by 127 blanks, replaced
-// crash-safely through file + "~".
-FileResult WriteSettingLetter(const DataFolder& folder, const std::string& file, char letter);
+// crash-safely through file + "~" under the folder's lock.
+FileResult WriteSettingLetter(const FolderLock& lock, const std::string& file, char letter);
 
 }  // namespace krv

@@ -1,9 +1,11 @@
 // Backup Data Files and Restore Data Files: every data file copied to or
 // from a folder the user types.
+#include <optional>
 #include <string>
 
 #include "database/copy_data_files.h"
 #include "database/database_commands.h"
+#include "suite/folder_change.h"
 #include "suite/main_screen.h"
 #include "ui/line_input.h"
 #include "ui/mouse.h"
@@ -46,8 +48,9 @@ void CopyShowingProgress(Platform& p, const SharedState& state, Direction direct
     show(problem);
   } else if (direction == Direction::kBackup) {
     CopyDataFiles(state.dataFolder, location, typed, show);
-  } else {
-    CopyDataFiles(location, state.dataFolder, typed, show);
+  } else if (const std::optional<FolderLock> lock =
+                 LockDataFolder(p, state, "restore from " + typed)) {
+    CopyDataFiles(location, lock->folder(), typed, show);
   }
   p.console.SetPrintArea(1, 25);
   WaitKeyOrMouse(p, kProgressPauseTicks);

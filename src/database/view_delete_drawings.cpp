@@ -1,11 +1,13 @@
 // View Numbers In A Database and Delete Numbers In A Database: every drawing
 // of the selected database as a scrolling list, and the drawing chosen
 // removed.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/database_commands.h"
 #include "data/files.h"
+#include "database/database_commands.h"
+#include "suite/folder_change.h"
 #include "suite/main_screen.h"
 #include "suite/notices.h"
 #include "ui/mouse.h"
@@ -43,7 +45,9 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
     ShowNoSelection(p, state);
     return false;
   }
-  const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName);
+  FileResult read;
+  const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName, &read);
+  ShowReadProblem(p, read);
   std::vector<std::string> items;
   for (const Drawing& drawing : drawings) {
     if (drawing.dateKey.empty()) return false;
@@ -80,8 +84,12 @@ void DeleteDrawing(Platform& p, SharedState& state) {
   Drawing drawing;
   if (ChooseDrawing(p, state, drawing)) {
     // Every record equal in date and numbers goes, the bonus part included.
-    if (!RemoveDrawing(state.dataFolder, state.selectedName, drawing.dateKey, drawing.numbers).ok())
-      p.speaker.Bell();
+    const std::string what = "delete" + DrawingListItem(drawing) + " from " + state.selectedName;
+    if (const std::optional<FolderLock> lock = LockDataFolder(p, state, what)) {
+      const FileResult removed =
+          RemoveDrawing(*lock, state.selectedName, drawing.dateKey, drawing.numbers);
+      if (!removed.ok()) ShowChangeFailed(p, what, removed);
+    }
   }
   DrawMainScreen(p, state);
 }

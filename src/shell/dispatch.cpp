@@ -119,19 +119,19 @@ AfterCommand Options(Platform& p, SharedState& state, MenuTable& table, int item
     case kCalendar:
       return Companion(p, state, kCalendarProgram);
     case kSqueakItem:
-      ChooseSound(state, krv::kSoundSqueak);
+      ChooseSound(p, state, krv::kSoundSqueak);
       break;
     case kTickItem:
-      ChooseSound(state, krv::kSoundTick);
+      ChooseSound(p, state, krv::kSoundTick);
       break;
     case kBeepItem:
-      ChooseSound(state, krv::kSoundBeep);
+      ChooseSound(p, state, krv::kSoundBeep);
       break;
     case kSoundOffItem:
-      ChooseSound(state, krv::kSoundOff);
+      ChooseSound(p, state, krv::kSoundOff);
       break;
     case kToggleSort:
-      ToggleSort(state);
+      ToggleSort(p, state);
       // The bar has flipped the bullet; when the option held no letter the
       // toggle changed nothing, so the bullet must not change either.
       SyncSortMark(table, state);

@@ -1,6 +1,7 @@
 #include "suite/settings.h"
 
 #include "data/settings_file.h"
+#include "suite/folder_change.h"
 
 namespace krv {
 
@@ -33,19 +34,31 @@ void ReadSortSetting(SharedState& state) {
   state.sortFlag = letter == '\0' ? std::string() : std::string(1, letter);
 }
 
-void ChooseSound(SharedState& state, int soundMode) {
-  state.soundMode = soundMode;
-  WriteSettingLetter(state.dataFolder, kSoundFileName, SoundLetter(soundMode));
+namespace {
+
+void StoreSetting(Platform& p, const SharedState& state, const char* file, char letter,
+                  const std::string& what) {
+  const std::optional<FolderLock> lock = LockDataFolder(p, state, what);
+  if (!lock) return;
+  if (const FileResult written = WriteSettingLetter(*lock, file, letter); !written.ok())
+    ShowChangeFailed(p, what, written);
 }
 
-void ToggleSort(SharedState& state) {
+}  // namespace
+
+void ChooseSound(Platform& p, SharedState& state, int soundMode) {
+  state.soundMode = soundMode;
+  StoreSetting(p, state, kSoundFileName, SoundLetter(soundMode), "store the sound setting");
+}
+
+void ToggleSort(Platform& p, SharedState& state) {
   if (state.sortFlag == "N")
     state.sortFlag = "Y";
   else if (state.sortFlag == "Y")
     state.sortFlag = "N";
   else
     return;
-  WriteSettingLetter(state.dataFolder, kSortFileName, state.sortFlag[0]);
+  StoreSetting(p, state, kSortFileName, state.sortFlag[0], "store the sort option");
 }
 
 }  // namespace krv

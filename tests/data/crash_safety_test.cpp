@@ -15,7 +15,7 @@
 namespace krv {
 namespace {
 
-using DataCrashSafety = testing::DataFolderTest;
+using DataCrashSafety = testing::LockedFolderTest;
 using testing::Ok;
 using Clock = std::chrono::steady_clock;
 
@@ -32,7 +32,7 @@ std::string UnsortedHandEditedFile(std::mt19937& random) {
 
 // Starts a child that rewrites the file, waits until it is about to begin,
 // lets it run for delay and kills it.
-void RewriteAndKillAfter(const DataFolder& folder, Clock::duration delay) {
+void RewriteAndKillAfter(const FolderLock& lock, Clock::duration delay) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = fork();
@@ -41,7 +41,7 @@ void RewriteAndKillAfter(const DataFolder& folder, Clock::duration delay) {
     close(ready[0]);
     const char go = 1;
     if (write(ready[1], &go, 1) != 1) _exit(2);
-    _exit(OrderDrawingFile(folder, "BIG", true).ok() ? 0 : 1);
+    _exit(OrderDrawingFile(lock, "BIG", true).ok() ? 0 : 1);
   }
   close(ready[1]);
   char go = 0;
@@ -65,7 +65,7 @@ TEST_F(DataCrashSafety, KilledRewriteLeavesOldOrNewContent) {
   const std::string oldText = UnsortedHandEditedFile(random);
   WriteFile("BIG.KRV", oldText);
   const Clock::time_point start = Clock::now();
-  ASSERT_TRUE(Ok(OrderDrawingFile(folder, "BIG", true)));
+  ASSERT_TRUE(Ok(OrderDrawingFile(lock(), "BIG", true)));
   const auto rewriteTime = Clock::now() - start;
   const std::string newText = FileBytes("BIG.KRV");
   ASSERT_NE(newText, oldText);
@@ -76,7 +76,7 @@ TEST_F(DataCrashSafety, KilledRewriteLeavesOldOrNewContent) {
   std::uniform_int_distribution<long long> moment(0, rewriteTime.count() * 3 / 2);
   for (int round = 0; round < 100; ++round) {
     WriteFile("BIG.KRV", oldText);
-    RewriteAndKillAfter(folder, Clock::duration(moment(random)));
+    RewriteAndKillAfter(lock(), Clock::duration(moment(random)));
     const std::string after = FileBytes("BIG.KRV");
     if (after == oldText) {
       ++sawOld;
@@ -92,7 +92,7 @@ TEST_F(DataCrashSafety, KilledRewriteLeavesOldOrNewContent) {
   EXPECT_GT(sawNew, 0);
   // A scratch file left by a kill does not stand in the way of the next rewrite.
   WriteFile("BIG.KRV", oldText);
-  ASSERT_TRUE(Ok(OrderDrawingFile(folder, "BIG", true)));
+  ASSERT_TRUE(Ok(OrderDrawingFile(lock(), "BIG", true)));
   EXPECT_EQ(FileBytes("BIG.KRV"), newText);
   EXPECT_FALSE(Exists("TEMPNAME.KRV"));
 }

@@ -7,7 +7,7 @@
 namespace krv {
 namespace {
 
-using DataSettingsFile = testing::DataFolderTest;
+using DataSettingsFile = testing::LockedFolderTest;
 using testing::Ok;
 
 TEST_F(DataSettingsFile, MissingFileIsCreatedEmptyAndGivesNoLetter) {
@@ -18,12 +18,12 @@ TEST_F(DataSettingsFile, MissingFileIsCreatedEmptyAndGivesNoLetter) {
 
 TEST_F(DataSettingsFile, WrittenLetterIsOneRecordAndReadsBack) {
   WriteFile("SORT.DAT", std::string(300, 'x'));
-  ASSERT_TRUE(Ok(WriteSettingLetter(folder, "SORT.DAT", 'N')));
+  ASSERT_TRUE(Ok(WriteSettingLetter(lock(), "SORT.DAT", 'N')));
   const std::string bytes = FileBytes("SORT.DAT");
   ASSERT_EQ(bytes.size(), 128u);
   EXPECT_EQ(bytes[0], 'N');
   EXPECT_EQ(ReadSettingLetter(folder, "SORT.DAT"), 'N');
-  ASSERT_TRUE(Ok(WriteSettingLetter(folder, "SORT.DAT", 'Y')));
+  ASSERT_TRUE(Ok(WriteSettingLetter(lock(), "SORT.DAT", 'Y')));
   EXPECT_EQ(ReadSettingLetter(folder, "SORT.DAT"), 'Y');
   EXPECT_FALSE(Exists("SORT.DAT~"));
 }
@@ -36,7 +36,7 @@ TEST_F(DataSettingsFile, HandWrittenFileGivesItsFirstByte) {
 TEST_F(DataSettingsFile, DirectoryInTheWayIsNoLetterAndNoWrite) {
   std::filesystem::create_directory("SOUND.DAT");
   EXPECT_EQ(ReadSettingLetter(folder, "SOUND.DAT"), '\0');
-  EXPECT_FALSE(Ok(WriteSettingLetter(folder, "SOUND.DAT", 'A')));
+  EXPECT_FALSE(Ok(WriteSettingLetter(lock(), "SOUND.DAT", 'A')));
   EXPECT_TRUE(std::filesystem::is_directory("SOUND.DAT"));
 }
 

@@ -97,8 +97,9 @@ TEST_F(BackupRestoreTest, RestoreOverwritesWhatTheBackupHoldsAndKeepsTheRest) {
   EXPECT_EQ(FileBytes("SOUND.DAT"), "A");
   EXPECT_TRUE(display.EverShown("About to RESTORE your data files!"));
   EXPECT_TRUE(display.EverShown("2 files copied."));
-  EXPECT_EQ(Names("."), (std::vector<std::string>{"LOTNAMES.KRV", "LOTTO6.KRV", "NOTES.TXT",
-                                                  "PICK3.KRV", "SORT.DAT", "SOUND.DAT"}));
+  EXPECT_EQ(Names("."),
+            (std::vector<std::string>{"KRVDATA.LCK", "LOTNAMES.KRV", "LOTTO6.KRV", "NOTES.TXT",
+                                      "PICK3.KRV", "SORT.DAT", "SOUND.DAT"}));
   state.keepMenuRow = before.keepMenuRow;
   EXPECT_EQ(state, before);
 }

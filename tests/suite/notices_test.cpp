@@ -11,11 +11,13 @@ namespace {
 using NoticesTest = ShellTest;
 
 void AddDrawings(const DataFolder& folder, const std::string& name, int count) {
+  std::optional<FolderLock> lock;
+  ASSERT_TRUE(FolderLock::Take(folder, LockWaiting{}, lock).ok());
   for (int i = 0; i < count; ++i) {
     Drawing d;
     d.dateKey = "199701" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
     d.numbers = "01-02-03-04-05-06";
-    ASSERT_TRUE(AppendDrawing(folder, name, d).ok());
+    ASSERT_TRUE(AppendDrawing(*lock, name, d).ok());
   }
 }
 

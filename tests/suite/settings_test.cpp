@@ -47,7 +47,7 @@ TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
 TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
   const std::pair<int, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {0, 'D'}};
   for (auto [mode, letter] : cases) {
-    ChooseSound(state, mode);
+    ChooseSound(t.p, state, mode);
     EXPECT_EQ(state.soundMode, mode);
     EXPECT_EQ(ReadSettingLetter(folder, kSoundFileName), letter);
     EXPECT_EQ(FileBytes(kSoundFileName).size(), kSettingRecordSize);
@@ -56,17 +56,17 @@ TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
 
 TEST_F(SettingsTest, ToggleSortSwapsYAndNOnly) {
   state.sortFlag = "Y";
-  ToggleSort(state);
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "N");
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
-  ToggleSort(state);
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "Y");
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'Y');
 
   for (const std::string other : {"", "X"}) {
     WriteFile(kSortFileName, other);
     state.sortFlag = other;
-    ToggleSort(state);
+    ToggleSort(t.p, state);
     EXPECT_EQ(state.sortFlag, other);
     EXPECT_EQ(FileBytes(kSortFileName), other);
   }

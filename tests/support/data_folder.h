@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "data/data_folder.h"
 #include "data/file_result.h"
+#include "data/folder_lock.h"
 
 namespace krv::testing {
 
@@ -67,6 +69,24 @@ class DataFolderTest : public ::testing::Test {
  private:
   std::filesystem::path parent_;
   std::filesystem::path previous_;
+};
+
+// The data folder with its lock held for the test's length, for the tests
+// of the operations that change files.
+class LockedFolderTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    ASSERT_TRUE(Ok(FolderLock::Take(folder, LockWaiting{}, held_)));
+  }
+  void TearDown() override {
+    held_.reset();
+    DataFolderTest::TearDown();
+  }
+  const FolderLock& lock() const { return *held_; }
+
+ private:
+  std::optional<FolderLock> held_;
 };
 
 }  // namespace krv::testing
