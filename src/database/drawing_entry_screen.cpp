@@ -37,7 +37,7 @@ void ShowDatePrompts(Platform& p) {
 bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
                   std::string& report) {
   const std::string shown = ShownDate(state.lastDate) + " " + numbers + " ";
-  const std::string what = "add " + shown + "to " + state.selectedName;
+  const std::string what = "add " + ShownDate(state.lastDate) + " " + numbers;
   bool stored = false;
   if (const std::optional<FolderLock> lock = LockDataFolder(p, state, what)) {
     const FileResult appended =

@@ -38,6 +38,12 @@ std::string DrawingListItem(const Drawing& drawing) {
          drawing.numbers;
 }
 
+// "03/15/1997 047", as the notices name a drawing.
+std::string ShownDrawing(const Drawing& drawing) {
+  const std::string& key = drawing.dateKey;
+  return Part(key, 4, 2) + "/" + Part(key, 6, 2) + "/" + Part(key, 0, 4) + " " + drawing.numbers;
+}
+
 // The drawing chosen from the list of the selected database's drawings, or
 // nothing when there is no list or the user cancelled.
 bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing) {
@@ -84,7 +90,7 @@ void DeleteDrawing(Platform& p, SharedState& state) {
   Drawing drawing;
   if (ChooseDrawing(p, state, drawing)) {
     // Every record equal in date and numbers goes, the bonus part included.
-    const std::string what = "delete" + DrawingListItem(drawing) + " from " + state.selectedName;
+    const std::string what = "delete " + ShownDrawing(drawing);
     if (const std::optional<FolderLock> lock = LockDataFolder(p, state, what)) {
       const FileResult removed =
           RemoveDrawing(*lock, state.selectedName, drawing.dateKey, drawing.numbers);

@@ -96,14 +96,14 @@ class DataFaultsTest : public CommandTest {
            Key("\x1b");
            EnterDigitDrawings(p, state);
          },
-         " Cannot add 03/16/1997 123 to PICK3: "},
+         " Cannot add 03/16/1997 123: "},
         {"delete a drawing",
          [this] {
            PickFromList(1);
            NoticeKey();
            DeleteDrawing(p, state);
          },
-         " Cannot delete 03/15/1997  047 from PICK3: "},
+         " Cannot delete 03/15/1997 047: "},
         {"store the sound setting",
          [this] {
            NoticeKey();

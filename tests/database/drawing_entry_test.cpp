@@ -153,7 +153,7 @@ TEST_F(DigitEntryTest, AFailedWriteIsToldAndNotCounted) {
   Key(kEsc);
   EnterDigitDrawings(p, state);
   EXPECT_TRUE(
-      display.EverShown(" Cannot add 03/15/1997 047 to PICK3: PICK3.KRV is not a regular file "));
+      display.EverShown(" Cannot add 03/15/1997 047: PICK3.KRV is not a regular file "));
   EXPECT_TRUE(display.EverShown(" NOT SAVED! 03/15/1997 047 "));
   EXPECT_FALSE(display.EverShown("LAST ENTRY ADDED"));
   EXPECT_EQ(speaker.BellCount(), 1);
