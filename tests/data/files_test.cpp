@@ -1,6 +1,8 @@
 #include "data/files.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -321,6 +323,33 @@ TEST_F(DataBadInput, LinksAreRefusedAndPipesNeverWaitedOn) {
   EXPECT_EQ(FileBytes(outside), kept);
   EXPECT_FALSE(Exists(Parent() / "made-through-a-link"));
   EXPECT_FALSE(Exists("TEMPNAME.KRV"));
+}
+
+// A link to something that blocks when read (the kernel log, a pipe no one
+// writes) is never opened: every operation returns at once. Run in a child
+// with an alarm, so that a regression fails instead of hanging the tests.
+TEST_F(DataBadInput, ALinkToSomethingThatBlocksIsNeverOpened) {
+  ASSERT_EQ(mkfifo((Parent() / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/proc/kmsg", "LOTNAMES.KRV");
+  std::filesystem::create_symlink("/proc/kmsg", "KMSG.KRV");
+  std::filesystem::create_symlink(Parent() / "pipe", "PIPE.KRV");
+  std::filesystem::create_symlink(Parent() / "pipe", "SORT.DAT");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);
+    FileResult problem;
+    const bool refused = ReadCatalog(folder).empty() && ReadDrawings(folder, "KMSG").empty() &&
+                         ReadDrawings(folder, "PIPE", &problem).empty() &&
+                         problem.error == DataError::kSymbolicLink &&
+                         !AppendDrawing(lock(), "PIPE", {"20240101", "385"}).ok() &&
+                         !SortCatalog(lock()).ok() && ReadSettingLetter(folder, "SORT.DAT") == 0;
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << " (the alarm: a hang)";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(DataCatalogFile, CreateAndDeleteADatabaseAsAWhole) {
