@@ -52,6 +52,18 @@ TEST_F(NoticesTest, MissingDrawingFileCountsZeroAndIsCreated) {
   EXPECT_TRUE(Exists("NEWONE.KRV"));
 }
 
+TEST_F(NoticesTest, ADrawingFileThatIsALinkIsNamedAndCountsNone) {
+  AddDrawings(folder, "REAL", 12);
+  std::filesystem::create_symlink("REAL.KRV", "LOTTO.KRV");
+  state.selectedName = "LOTTO";
+  t.input.Key("x", 100).Key("x", 100);
+  EXPECT_FALSE(CheckTenDrawings(t.p, state));
+  EXPECT_EQ(state.totalEntries, 0);
+  EXPECT_TRUE(t.display.EverShown(" LOTTO.KRV is a symbolic link: it is not used "));
+  EXPECT_TRUE(OnScreen("There must be at least ten (10) entries"));
+  EXPECT_TRUE(t.input.Done());
+}
+
 TEST_F(NoticesTest, FailedPrinterOutputIsSentAgainAfterTheNotice) {
   PrintAt(t.p, "report screen", 16, 30, 0x1F);
   const Console before = t.p.console;
