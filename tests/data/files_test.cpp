@@ -348,7 +348,8 @@ TEST_F(DataBadInput, ALinkToSomethingThatBlocksIsNeverOpened) {
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status) << " (the alarm: a hang)";
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status)
+                                 << " (the alarm: a hang)";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

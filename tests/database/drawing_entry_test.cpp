@@ -152,8 +152,7 @@ TEST_F(DigitEntryTest, AFailedWriteIsToldAndNotCounted) {
   Key("x");  // ends the notice
   Key(kEsc);
   EnterDigitDrawings(p, state);
-  EXPECT_TRUE(
-      display.EverShown(" Cannot add 03/15/1997 047: PICK3.KRV is not a regular file "));
+  EXPECT_TRUE(display.EverShown(" Cannot add 03/15/1997 047: PICK3.KRV is not a regular file "));
   EXPECT_TRUE(display.EverShown(" NOT SAVED! 03/15/1997 047 "));
   EXPECT_FALSE(display.EverShown("LAST ENTRY ADDED"));
   EXPECT_EQ(speaker.BellCount(), 1);

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,10 +147,11 @@ class Gestures {
 
   std::string Key() {
     static const char* const kKeys[] = {
-        "\r",      "\x1b",    "\x7f",    "\b",      "\t",      "\x1b[A",  "\x1b[B",   "\x1b[C",
-        "\x1b[D",  "\x1bOA",  "\x1bOB",  "\x1b[H",  "\x1b[F",  "\x1b[5~", "\x1b[6~",  "\x1b[2~",
-        "\x1b[3~", "\x1bOP",  "\x1bOQ",  "\x1b[15~", "\x1b[21~", "\x1b[1;3A", "\x1b[Z", " ",
-        "\x1b\x1b", "\x1b[200~", "\x1b[201~", "\x1b[I", "\x1b[O", "\x03", "\x1a", "\x1c"};
+        "\r",        "\x1b",    "\x7f",    "\b",       "\t",        "\x1b[A",    "\x1b[B",
+        "\x1b[C",    "\x1b[D",  "\x1bOA",  "\x1bOB",   "\x1b[H",    "\x1b[F",    "\x1b[5~",
+        "\x1b[6~",   "\x1b[2~", "\x1b[3~", "\x1bOP",   "\x1bOQ",    "\x1b[15~",  "\x1b[21~",
+        "\x1b[1;3A", "\x1b[Z",  " ",       "\x1b\x1b", "\x1b[200~", "\x1b[201~", "\x1b[I",
+        "\x1b[O",    "\x03",    "\x1a",    "\x1c"};
     constexpr int kCount = sizeof kKeys / sizeof kKeys[0];
     if (Below(8) == 0) return std::string("\x1b") + static_cast<char>('a' + Below(26));
     return kKeys[Below(kCount)];
@@ -167,11 +169,18 @@ class Gestures {
   }
 
   std::string Utf8() {
-    static const char* const kTexts[] = {"é", "ü", "€", "☺", "═", "█", "𝄞", "\xe2\x94", "\xc3",
-                                         "\xf0\x9f", "\xed\xa0\x80", "\xc0\xaf", "\xff\xfe"};
+    // Whole characters, then cut ones and forms no decoder may take.
+    static const char* const kWhole[] = {"é", "ü", "€", "☺", "═", "█", "𝄞"};
+    static const char* const kBroken[] = {"\xe2\x94",     "\xc3",     "\xf0\x9f",
+                                          "\xed\xa0\x80", "\xc0\xaf", "\xff\xfe"};
+    static const std::vector<const char*> kTexts = [] {
+      std::vector<const char*> all(std::begin(kWhole), std::end(kWhole));
+      all.insert(all.end(), std::begin(kBroken), std::end(kBroken));
+      return all;
+    }();
     std::string bytes;
     for (int n = 1 + Below(3); n > 0; --n)
-      bytes += kTexts[Below(sizeof kTexts / sizeof kTexts[0])];
+      bytes += kTexts[static_cast<size_t>(Below(static_cast<int>(kTexts.size())))];
     return bytes;
   }
 
@@ -179,10 +188,18 @@ class Gestures {
     if (bytes.empty()) return bytes;
     const size_t at = static_cast<size_t>(Below(static_cast<int>(bytes.size())));
     switch (Below(4)) {
-      case 0: bytes[at] = static_cast<char>(Below(256)); break;
-      case 1: bytes.insert(at, 1, static_cast<char>(Below(256))); break;
-      case 2: bytes.erase(at, 1); break;
-      default: bytes.resize(at); break;
+      case 0:
+        bytes[at] = static_cast<char>(Below(256));
+        break;
+      case 1:
+        bytes.insert(at, 1, static_cast<char>(Below(256)));
+        break;
+      case 2:
+        bytes.erase(at, 1);
+        break;
+      default:
+        bytes.resize(at);
+        break;
     }
     return bytes;
   }
@@ -240,7 +257,8 @@ int main(int argc, char** argv) {
     if (done == child.pid) {
       if (WIFSIGNALED(status)) return fail("killed by signal " + std::to_string(WTERMSIG(status)));
       if (WIFSTOPPED(status)) return fail("stopped by signal " + std::to_string(WSTOPSIG(status)));
-      if (WEXITSTATUS(status) != 0) return fail("ended with status " + std::to_string(WEXITSTATUS(status)));
+      if (WEXITSTATUS(status) != 0)
+        return fail("ended with status " + std::to_string(WEXITSTATUS(status)));
       // Left through the Exit menu: start again.
       Close(child);
       child = Start(program);
@@ -285,7 +303,8 @@ int main(int argc, char** argv) {
   const Clock::time_point settle = Clock::now();
   while (Unread(child.slave) > 0) {
     Drain(child.master);
-    if (Seconds(Clock::now() - settle) > kHangSeconds) return fail("input unread at the end: a hang");
+    if (Seconds(Clock::now() - settle) > kHangSeconds)
+      return fail("input unread at the end: a hang");
     int status = 0;
     if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
       if (WIFSIGNALED(status)) return fail("killed by signal " + std::to_string(WTERMSIG(status)));
