@@ -30,6 +30,7 @@ e2e_fail() {
   exit 1
 }
 mkdir -p "$mnt" "$backup"
+runner=()  # what the program is started through
 
 # The data files: LOTTO6.KRV fills its last page to the byte (one page of
 # 32-byte lines), so that even an append needs a new page of the disk.
@@ -81,7 +82,7 @@ options_item() {
 # Runs every command that writes; each must fail with reason.
 every_change_fails_with() {
   local reason="$1"
-  e2e_start "$data" "$krv30" --handoff LOTNAMES.KRV
+  e2e_start "$data" "${runner[@]}" "$krv30" --handoff LOTNAMES.KRV
   e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no fresh start"
   e2e_keys Space
   e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
@@ -162,9 +163,15 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=256k,mode=0755 krv-e2e "$mnt" 
   every_change_fails_with "read-only file system"
   [ "$(hashes)" = "$before" ] || e2e_fail "the read-only disk changed the files"
 else
-  echo "  skipped the full-disk run: mounting a small tmpfs needs root"
+  echo "  skipped the full-disk run: no small tmpfs could be mounted (it needs root)"
   make_data_files
   chmod -R a-w "$data"
+  if [ "$(id -u)" -eq 0 ]; then
+    # Permissions do not hold root back: the program runs as nobody.
+    command -v setpriv >/dev/null || { echo "  skipped: no setpriv to run as another user"; exit 0; }
+    chmod 0755 "$base" "$backup"
+    runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
   before="$(hashes)"
   every_change_fails_with "permission denied"
   [ "$(hashes)" = "$before" ] || e2e_fail "the read-only folder changed the files"
