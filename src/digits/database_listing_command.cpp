@@ -36,7 +36,7 @@ void PrintDatabaseListing(Platform& p, SharedState& state) {
     return;
   }
   if (!print) return;
-  const std::vector<Drawing> drawings = ReadDrawings(state.selectedName);
+  const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName);
   SendPrintedReport(p, state, DatabaseListingReport(state.selectedName, drawings));
 }
 

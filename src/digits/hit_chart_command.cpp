@@ -16,7 +16,7 @@ void PrintHitChart(Platform& p, SharedState& state) {
   if (!PrintConfirmBox(p, state)) return;
   const int gameType = state.gameType;
   if (gameType < 3 || gameType > 8) return;
-  const std::vector<Drawing> drawings = ReadDrawings(state.selectedName);
+  const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName);
   const std::optional<std::string> chart =
       gameType <= 4 ? DigitHitChartReport(state.selectedName, gameType, drawings)
                     : HitChartReport(state.selectedName, gameType,

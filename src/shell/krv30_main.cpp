@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
     if (!krv::ReadHandOffFile(*path, state, terminal.platform().console))
       state = krv::SharedState{};
   }
+  // The data files are those of the folder KRV30 is started in; when it
+  // cannot be opened, every file operation says why.
+  krv::DataFolder::Open(".", state.dataFolder);
   InstallReportCommands();
   krv::StartUp(terminal.platform(), state);
   return 0;
