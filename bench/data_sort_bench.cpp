@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "data/data_folder.h"
 #include "data/files.h"
+#include "data/folder_lock.h"
 #include "data/game_type.h"
 #include "figures.h"
 
@@ -85,15 +88,25 @@ Clock::duration TimeSystemSort() {
 int main() {
   const std::string unsorted = MakeUnsortedFile();
   WriteFile("SORTIN.KRV", unsorted);
+  krv::DataFolder folder;
+  if (!krv::DataFolder::Open(".", folder).ok()) {
+    std::fprintf(stderr, "the current folder cannot be opened\n");
+    return 1;
+  }
   std::vector<double> ours;
   std::vector<double> theirs;
   for (int round = 0; round < kRounds; ++round) {
     WriteFile("BENCH.KRV", unsorted);
+    // Timed as the closing step of the drawing entry runs it: the folder's
+    // lock taken, the file put in order.
     const Clock::time_point start = Clock::now();
-    if (!krv::OrderDrawingFile("BENCH", true)) {
+    std::optional<krv::FolderLock> lock;
+    if (!krv::FolderLock::Take(folder, {}, lock).ok() ||
+        !krv::OrderDrawingFile(*lock, "BENCH", true).ok()) {
       std::fprintf(stderr, "OrderDrawingFile failed\n");
       return 1;
     }
+    lock.reset();
     ours.push_back(Milliseconds(Clock::now() - start));
     theirs.push_back(Milliseconds(TimeSystemSort()));
   }

@@ -14,6 +14,7 @@
 #include "analysis/digit_report.h"
 #include "analysis/digit_sets.h"
 #include "analysis/hit_chart.h"
+#include "data/data_folder.h"
 #include "data/files.h"
 #include "data/game_type.h"
 #include "figures.h"
@@ -58,12 +59,13 @@ void WriteDatabase(const std::string& name, int digits) {
   std::fclose(file);
 }
 
-std::vector<krv::Drawing> TimedLoad(const char* what, const std::string& name) {
+std::vector<krv::Drawing> TimedLoad(const krv::DataFolder& folder, const char* what,
+                                    const std::string& name) {
   std::vector<krv::Drawing> drawings;
-  bench::PrintFigure(
-      what,
-      bench::Summarise(bench::TimeRounds(kRounds, [&] { drawings = krv::ReadDrawings(name); })),
-      "ms", kLoadGoal);
+  bench::PrintFigure(what,
+                     bench::Summarise(bench::TimeRounds(
+                         kRounds, [&] { drawings = krv::ReadDrawings(folder, name); })),
+                     "ms", kLoadGoal);
   return drawings;
 }
 
@@ -95,9 +97,11 @@ int main() {
   WriteDatabase("BIG3", 3);
   WriteDatabase("BIG4", 4);
   WriteDatabase("BIG6", 0);
+  krv::DataFolder folder;
+  if (!krv::DataFolder::Open(".", folder).ok()) return 1;
 
   const std::vector<krv::Drawing> three =
-      TimedLoad("load: 100,000 drawings of a 3-digit game", "BIG3");
+      TimedLoad(folder, "load: 100,000 drawings of a 3-digit game", "BIG3");
   const std::vector<std::string> threeNumbers = NumbersOf(three);
   for (int item : {5, 6}) {
     const krv::DigitChoice choice = krv::ChosenDigitItem(3, item);
@@ -111,7 +115,7 @@ int main() {
          [&] { return krv::DigitHitChartReport("BIG3", 3, three).value_or("").size(); });
 
   const std::vector<krv::Drawing> four =
-      TimedLoad("load: 100,000 drawings of a 4-digit game", "BIG4");
+      TimedLoad(folder, "load: 100,000 drawings of a 4-digit game", "BIG4");
   const std::vector<std::string> fourNumbers = NumbersOf(four);
   for (int item : {5, 6}) {
     const krv::DigitChoice choice = krv::ChosenDigitItem(4, item);
@@ -123,7 +127,7 @@ int main() {
   }
 
   const std::vector<krv::Drawing> six =
-      TimedLoad("load for the hit chart: 100,000 drawings of a 6-number game", "BIG6");
+      TimedLoad(folder, "load for the hit chart: 100,000 drawings of a 6-number game", "BIG6");
   Figure("hit chart of a 6-number game (H = 49): last 25 of 100,000",
          [&] { return krv::HitChartReport("BIG6", 6, 49, six).value_or("").size(); });
 

@@ -14,6 +14,7 @@
 #include "analysis/display_choice.h"
 #include "analysis/lotto_analysis.h"
 #include "analysis/lotto_report.h"
+#include "data/data_folder.h"
 #include "data/game_type.h"
 #include "data/records.h"
 #include "figures.h"
@@ -108,10 +109,12 @@ std::string Collapsed(std::string_view text) {
 int main() {
   WriteDatabase("BENCH6.KRV");
 
+  krv::DataFolder folder;
+  if (!krv::DataFolder::Open(".", folder).ok()) return 1;
   std::vector<std::string> numbers;
   bench::PrintFigure("load for the analyses: 100,000 drawings of a 6-number game",
                      bench::Summarise(bench::TimeRounds(
-                         kRounds, [&] { numbers = krv::LoadDrawingNumbers("BENCH6"); })),
+                         kRounds, [&] { numbers = krv::LoadDrawingNumbers(folder, "BENCH6"); })),
                      "ms", kLoadGoal);
   std::fprintf(stderr, "%d drawings of a 6-number game (H = %d), %d rounds each\n",
                static_cast<int>(numbers.size()), kHighest, kRounds);

@@ -38,7 +38,7 @@ TEST_F(ProgramFilesTest, SuiteFilesAreBesideTheProgramsOrInTheInstalledShareFold
   for (const Case& c : cases) {
     const fs::path root = fs::current_path() / "layout";
     fs::remove_all(root);
-    for (const std::string& folder : c.folders) fs::create_directories(root / folder);
+    for (const std::string& made : c.folders) fs::create_directories(root / made);
     EXPECT_EQ(SuiteFilesFolder((root / c.programs).string(), "help"), (root / c.expected).string())
         << c.layout;
   }
