@@ -20,10 +20,15 @@ namespace krv::test {
 // Thrown where exec would have replaced the program: nothing after it runs.
 struct ProgramReplaced {};
 
-// Records the programs started; a hand-off takes the record and the screen
-// the way the next program would, then ends the run like exec.
+// Records the programs started (and, given a clock, when the ones waited
+// for ran); a hand-off takes the record and the screen the way the next
+// program would, then ends the run like exec.
 class ExecLauncher : public RecordingLauncher {
  public:
+  int RunProgram(const std::vector<std::string>& argv) override {
+    if (clock) ranAt.push_back(clock->NowMs());
+    return RecordingLauncher::RunProgram(argv);
+  }
   bool ReplaceWith(const std::vector<std::string>& argv) override {
     RecordingLauncher::ReplaceWith(argv);
     if (argv.size() == 3 && argv[1] == kHandOffOption)
@@ -31,6 +36,8 @@ class ExecLauncher : public RecordingLauncher {
     if (fails) return false;
     throw ProgramReplaced{};
   }
+  const Clock* clock = nullptr;
+  std::vector<double> ranAt;
   bool fails = false;
   bool handedOver = false;
   SharedState state;
@@ -45,6 +52,7 @@ class CompanionTest : public testing::DataFolderTest {
     WriteFile("bin/KRV30", "#!/bin/sh\n");
     std::filesystem::permissions("bin/KRV30", std::filesystem::perms::owner_all);
     mainFolder = std::filesystem::absolute("bin").string();
+    launcher.clock = &t.clock;
   }
 
   // Runs a program body; true when it ended by handing over to another
