@@ -40,6 +40,12 @@ const GameTypeInfo* FindGameType(int value);
 
 inline bool IsUsableGameType(int value) { return FindGameType(value) != nullptr; }
 
+// Whether the stored value is one of the daily digit games.
+inline bool IsDigitGame(int value) {
+  const GameTypeInfo* info = FindGameType(value);
+  return info != nullptr && info->digitGame;
+}
+
 // The numbers text of a drawing: digit games write their digits side by side
 // ("385"), lotto games two-digit numbers joined by "-" ("03-11-25-30-41"), and
 // the bonus-ball game adds " (B-" bonus ")" after the five main numbers, the

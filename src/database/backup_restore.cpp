@@ -5,6 +5,7 @@
 #include "database/copy_data_files.h"
 #include "database/database_commands.h"
 #include "suite/main_screen.h"
+#include "ui/keys.h"
 #include "ui/line_input.h"
 #include "ui/mouse.h"
 #include "ui/window.h"

@@ -11,10 +11,11 @@
 #include "data/line_form.h"
 #include "data/typed_number.h"
 #include "suite/main_screen.h"
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
 #include "ui/line_input.h"
 #include "ui/mouse.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -67,12 +68,21 @@ int ChooseGameType(Platform& p, const SharedState& state) {
   std::vector<std::string> items;
   for (const GameTypeInfo& info : GameTypes()) items.emplace_back(info.createMenuText);
   items.emplace_back("   Main Menu");
-  int chosen = -1;
-  PopUpMenu(p, " CREATE NEW DATABASE ", 9, 28, static_cast<int>(items.size()), 23, items, 7, 14,
-            14, -4, kMouseEnabled, state.soundMode, chosen, 1);
+  const MenuChoice choice = PopUpMenu(p, items,
+                                      {.title = " CREATE NEW DATABASE ",
+                                       .top = 9,
+                                       .left = 28,
+                                       .width = 23,
+                                       .normal = kLightGreyOnBlack,
+                                       .highlight = kYellowOnBlack,
+                                       .titleColour = kYellowOnBlack,
+                                       .mouse = kMouseEnabled == 1,
+                                       .sound = state.soundMode,
+                                       .flash = true});
+  const int chosen = choice.item;
   PrintText(p, 6, 22, 1, 3, std::string(35, ' '));
   PrintText(p, 7, 22, 1, 3, "     Select a name for your        ");
-  if (chosen >= 1) PrintText(p, 8, 27, 1, 3, items[chosen - 1] + " database!");
+  if (choice.Chosen()) PrintText(p, 8, 27, 1, 3, choice.Text() + " database!");
   if (chosen < 1 || chosen >= kMainMenuItem) return 0;
   return static_cast<int>(GameTypes()[chosen - 1].type);
 }
@@ -97,13 +107,18 @@ std::string AskName(Platform& p, int gameType) {
   PrintText(p, 21, 23, 0, 3, "- Enter a blank name to cancel! -");
   PrintText(p, 10, 27, 15, 3, "INPUT AN APPROPRIATE NAME: ");
 
-  std::string text;
-  std::string exitKey;
-  EditField(p, 10, 54, kNameLength, "a", 32, 63, 63, 0, 0, 0, 0, 0,
-            std::string(kNameLength, ' '), text, exitKey);
+  const FieldResult name = EditField(p, {.row = 10,
+                                         .col = 54,
+                                         .maxLength = kNameLength,
+                                         .type = "a",
+                                         .editColour = kWhiteOnCyan,
+                                         .doneColour = kWhiteOnCyan,
+                                         .mouse = false,
+                                         .sound = kSoundOff,
+                                         .initialText = std::string(kNameLength, ' ')});
   // Esc leaves the command as it does everywhere else.
-  if (exitKey == "\x1b") return "";
-  return CatalogKey(text.substr(0, text.find(' ')));
+  if (name.exitKey == "\x1b") return "";
+  return CatalogKey(name.text.substr(0, name.text.find(' ')));
 }
 
 // The highest number as typed: asked until its value is 15-99 and it can be

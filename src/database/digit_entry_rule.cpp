@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/mouse.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 
 namespace krv {

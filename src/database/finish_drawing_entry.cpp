@@ -4,7 +4,8 @@
 
 #include "data/files.h"
 #include "data/game_type.h"
-#include "ui/mouse.h"
+#include "ui/keys.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -26,7 +27,9 @@ std::string SortingText(int gameType) {
 
 void FinishDrawingEntry(Platform& p, SharedState& state) {
   if (state.entriesAdded <= 1) return;
-  DrawWindow(p, "", 1, 10, 20, 14, 60, AttributeOf(15, 1), ShadeBorder(), -1, kSoundSqueak);
+  DrawWindow(
+      p, {10, 20, 14, 60},
+      {.colour = kWhiteOnBlue, .border = ShadeBorder(), .explode = true, .sound = kSoundSqueak});
   p.console.SetColor(31, 1);
   p.console.Locate(12, 0);
   CenterText(p, SortingText(state.gameType));

@@ -7,7 +7,7 @@
 #include "data/files.h"
 #include "suite/main_screen.h"
 #include "suite/notices.h"
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 namespace krv {
 namespace {
@@ -27,11 +27,19 @@ std::vector<std::string> CatalogListItems(const std::vector<CatalogEntry>& entri
 const CatalogEntry* ChooseEntry(Platform& p, const SharedState& state,
                                 const std::vector<CatalogEntry>& entries,
                                 const std::string& title, ColorAttribute titleColour) {
-  std::vector<std::string> items = CatalogListItems(entries);
-  int visible = 10;
-  int chosen = -1;
-  ScrollMenu(p, title, 8, 22, visible, 37, static_cast<int>(items.size()), items, 79, 15,
-             titleColour, -4, kMouseEnabled, state.soundMode, chosen);
+  const int chosen = ScrollMenu(p, CatalogListItems(entries),
+                                {.title = title,
+                                 .top = 8,
+                                 .left = 22,
+                                 .visibleRows = 10,
+                                 .width = 37,
+                                 .normal = kWhiteOnRed,
+                                 .highlight = kWhiteOnBlack,
+                                 .titleColour = titleColour,
+                                 .mouse = kMouseEnabled == 1,
+                                 .sound = state.soundMode,
+                                 .flash = true})
+                         .item;
   if (chosen < 1 || chosen > static_cast<int>(entries.size())) return nullptr;
   return &entries[static_cast<size_t>(chosen - 1)];
 }
@@ -42,8 +50,8 @@ void SelectDatabase(Platform& p, SharedState& state) {
   const std::vector<CatalogEntry> entries = ReadCatalog();
   if (entries.empty()) {
     ShowNoDatabases(p, state);
-  } else if (const CatalogEntry* entry = ChooseEntry(
-                 p, state, entries, "SCROLL then Press ENTER to Select", 64)) {
+  } else if (const CatalogEntry* entry =
+                 ChooseEntry(p, state, entries, "SCROLL then Press ENTER to Select", kBlackOnRed)) {
     if (IsPlainFileName(entry->name)) {
       // The whole name: a hand-written longer one cut to 8 would name
       // another database's file.
@@ -65,8 +73,8 @@ void DeleteDatabase(Platform& p, SharedState& state) {
     if (state.soundMode != 0) {
       for (double hz : {1800.0, 1200.0, 1800.0, 1200.0}) p.speaker.Tone(hz, kMsPerTick);
     }
-    if (const CatalogEntry* entry = ChooseEntry(p, state, entries,
-                                                " WARNING: About to DELETE Database ", 207)) {
+    if (const CatalogEntry* entry = ChooseEntry(
+            p, state, entries, " WARNING: About to DELETE Database ", kBlinkingWhiteOnRed)) {
       // A name that is no plain file name names no file: only its catalogue
       // line goes. A drawing file that cannot be removed keeps its line, so
       // its drawings are not lost from sight.

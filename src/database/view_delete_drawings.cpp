@@ -9,7 +9,7 @@
 #include "suite/main_screen.h"
 #include "suite/notices.h"
 #include "ui/mouse.h"
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 namespace krv {
 namespace {
@@ -59,10 +59,19 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
   const std::string title = state.selectedName + ".KRV (" + std::to_string(items.size()) + ")";
   int ax = 4, bx = 0, cx = 25, dx = 25;
   MouseCall(p, ax, bx, cx, dx);
-  int visible = 17;
-  int chosen = -1;
-  ScrollMenu(p, title, 3, 3, visible, ListWidth(state.gameType), static_cast<int>(items.size()),
-             items, 48, 15, 14, -4, kMouseEnabled, state.soundMode, chosen);
+  const int chosen = ScrollMenu(p, items,
+                                {.title = title,
+                                 .top = 3,
+                                 .left = 3,
+                                 .visibleRows = 17,
+                                 .width = ListWidth(state.gameType),
+                                 .normal = kBlackOnCyan,
+                                 .highlight = kWhiteOnBlack,
+                                 .titleColour = kYellowOnBlack,
+                                 .mouse = kMouseEnabled == 1,
+                                 .sound = state.soundMode,
+                                 .flash = true})
+                         .item;
   if (chosen < 1 || chosen > static_cast<int>(drawings.size())) return false;
   chosenDrawing = drawings[static_cast<size_t>(chosen - 1)];
   return true;

@@ -1,6 +1,7 @@
 // The clocks: a monotonic millisecond count (from which the system tick count
 // of 18.2 ticks a second is derived), the local date and time of day, and the
-// passing of time. The real clock sleeps; the fake one only advances.
+// passing of time. The real clock sleeps; the fake one of the tests only
+// advances.
 #pragma once
 
 #include <cstdint>
@@ -43,24 +44,6 @@ class SystemClock : public Clock {
 
  private:
   double startNs_;
-};
-
-// A clock for tests: starts at a set local time and moves only when told to
-// or when the program waits.
-class FakeClock : public Clock {
- public:
-  explicit FakeClock(LocalTime start = LocalTime{1997, 3, 15, 10, 0, 0, 0}) : start_(start) {}
-  double NowMs() const override { return nowMs_; }
-  LocalTime Local() const override;
-  void SleepMs(double ms) override { Advance(ms); }
-  void Advance(double ms) {
-    if (ms > 0) nowMs_ += ms;
-  }
-  void SetLocal(LocalTime start) { start_ = start; }
-
- private:
-  LocalTime start_;
-  double nowMs_ = 0;
 };
 
 }  // namespace krv

@@ -28,6 +28,9 @@ class Platform {
  public:
   Platform(Clock& clock, EventSource& input, Display& display, Speaker& speaker, Printer& printer,
            Launcher& launcher);
+  // One platform stands for the one screen and its devices: never copied.
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
 
   Console console;
   Keyboard keyboard;

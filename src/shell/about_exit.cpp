@@ -3,6 +3,7 @@
 #include <string>
 
 #include "suite/main_screen.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 

@@ -1,14 +1,17 @@
-// The command behind each menu item, with the preparation it needs.
+// The commands behind the menu items, with the preparation each needs, and
+// the table that puts them in the menus.
+#include "data/game_type.h"
 #include "database/database_commands.h"
 #include "shell/about_exit.h"
 #include "shell/command_shell.h"
-#include "suite/companions.h"
 #include "shell/main_loop.h"
-#include "suite/main_screen.h"
 #include "shell/menu_table.h"
 #include "shell/report_commands.h"
+#include "suite/companions.h"
+#include "suite/main_screen.h"
 #include "suite/notices.h"
 #include "suite/settings.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -22,150 +25,148 @@ AfterCommand Redraw(Platform& p, SharedState& state) {
 
 void WorkPanel(Platform& p, const SharedState& state) { DrawPanel(p, 4, 5, 22, 75, state.soundMode); }
 
+// A command that runs an action and then waits for the user.
+template <typename Action>
+MenuCommand Then(Action action, AfterCommand after = AfterCommand::kWaitForUser) {
+  return [action, after](Platform& p, SharedState& state, MenuTable&) {
+    action(p, state);
+    return after;
+  };
+}
+
 // A companion replaces the main program; the call comes back only when it
 // could not be started, and the notice it showed is cleared away.
-AfterCommand Companion(Platform& p, SharedState& state, const char* program) {
-  StartCompanion(p, state, program);
-  return Redraw(p, state);
+MenuCommand Companion(const char* program) {
+  return [program](Platform& p, SharedState& state, MenuTable&) {
+    StartCompanion(p, state, program);
+    return Redraw(p, state);
+  };
 }
 
-AfterCommand Files(Platform& p, SharedState& state, int item) {
-  using namespace files_item;
-  switch (item) {
-    case kSelect:
-      SelectDatabase(p, state);
-      break;
-    case kCreate:
-      WorkPanel(p, state);
-      CreateDatabase(p, state);
-      break;
-    case kDelete:
-      DeleteDatabase(p, state);
-      return AfterCommand::kReopenMenu;
-    case kAddNumbers:
-      if (state.gameType == 0) {
-        ShowNoSelection(p, state);
-      } else if (state.gameType == 3 || state.gameType == 4) {
-        WorkPanel(p, state);
-        EnterDigitDrawings(p, state);
-      } else if (state.gameType >= 5 && state.gameType <= 8) {
-        WorkPanel(p, state);
-        EnterLottoDrawings(p, state);
-      }
-      break;
-    case kViewNumbers:
-      ViewDrawings(p, state);
-      return Redraw(p, state);
-    case kDeleteNumbers:
-      DeleteDrawing(p, state);
-      return Redraw(p, state);
-    case kBackup:
-      BackupDataFiles(p, state);
-      state.keepMenuRow = 0;
-      return AfterCommand::kReopenMenuAsIs;
-    case kRestore:
-      RestoreDataFiles(p, state);
-      state.keepMenuRow = 0;
-      return AfterCommand::kReopenMenuAsIs;
-    case kExit:
-      EndProgram(p, state);
-      return AfterCommand::kEndProgram;
-  }
-  return AfterCommand::kWaitForUser;
+// One of the report commands installed by the main program, then the main screen.
+MenuCommand Report(StateCommand ReportCommands::*which) {
+  return [which](Platform& p, SharedState& state, MenuTable&) {
+    const StateCommand& report = InstalledReportCommands().*which;
+    if (report) report(p, state);
+    return Redraw(p, state);
+  };
 }
 
-AfterCommand Analyze(Platform& p, SharedState& state, int item) {
-  if (item != analyze_item::kToScreen && item != analyze_item::kToPrinter)
-    return AfterCommand::kWaitForUser;
-  if (state.gameType >= 3 && state.gameType <= 8 && CheckTenDrawings(p, state)) {
-    const ReportCommands& commands = InstalledReportCommands();
-    const StateCommand& analysis =
-        item == analyze_item::kToScreen ? commands.analyzeToScreen : commands.analyzeToPrinter;
-    if (analysis) analysis(p, state);
-  }
-  return Redraw(p, state);
-}
-
-AfterCommand Reports(Platform& p, SharedState& state, int item) {
-  using namespace reports_item;
-  switch (item) {
-    case kPrintDatabase:
-    case kHitChart: {
-      const ReportCommands& commands = InstalledReportCommands();
-      const StateCommand& report =
-          item == kPrintDatabase ? commands.printDatabase : commands.hitChart;
-      if (report) report(p, state);
-      return Redraw(p, state);
+// An analysis runs for a usable database of at least ten drawings.
+MenuCommand Analysis(StateCommand ReportCommands::*which) {
+  return [which](Platform& p, SharedState& state, MenuTable&) {
+    if (IsUsableGameType(state.gameType) && CheckTenDrawings(p, state)) {
+      const StateCommand& analysis = InstalledReportCommands().*which;
+      if (analysis) analysis(p, state);
     }
-    case kAveragePosition:
-      return Companion(p, state, kAveragePositionProgram);
-    case kHotAndCold:
-      return Companion(p, state, kHotAndColdProgram);
+    return Redraw(p, state);
+  };
+}
+
+MenuCommand Sound(int soundMode) {
+  return Then([soundMode](Platform&, SharedState& state) { ChooseSound(state, soundMode); });
+}
+
+void AddNumbers(Platform& p, SharedState& state) {
+  if (state.gameType == static_cast<int>(GameType::None)) {
+    ShowNoSelection(p, state);
+  } else if (IsDigitGame(state.gameType)) {
+    WorkPanel(p, state);
+    EnterDigitDrawings(p, state);
+  } else if (IsUsableGameType(state.gameType)) {
+    WorkPanel(p, state);
+    EnterLottoDrawings(p, state);
   }
+}
+
+AfterCommand ToggleSortCommand(Platform&, SharedState& state, MenuTable& table) {
+  ToggleSort(state);
+  // The bar has flipped the bullet; when the option held no letter the
+  // toggle changed nothing, so the bullet must not change either.
+  SyncSortMark(table, state);
   return AfterCommand::kWaitForUser;
 }
 
-AfterCommand Options(Platform& p, SharedState& state, MenuTable& table, int item) {
-  using namespace options_item;
-  switch (item) {
-    case kAbout:
-      DrawPanel(p, 4, 5, 19, 75, state.soundMode);
-      ShowAboutBox(p, state);
-      break;
-    case kPrintDocumentation:
-      state.keepMenuRow = 1;
-      RunDocumentationPrinter(p, state);
-      break;
-    case kCalendar:
-      return Companion(p, state, kCalendarProgram);
-    case kSqueakItem:
-      ChooseSound(state, krv::kSoundSqueak);
-      break;
-    case kTickItem:
-      ChooseSound(state, krv::kSoundTick);
-      break;
-    case kBeepItem:
-      ChooseSound(state, krv::kSoundBeep);
-      break;
-    case kSoundOffItem:
-      ChooseSound(state, krv::kSoundOff);
-      break;
-    case kToggleSort:
-      ToggleSort(state);
-      // The bar has flipped the bullet; when the option held no letter the
-      // toggle changed nothing, so the bullet must not change either.
-      SyncSortMark(table, state);
-      break;
-    case kHelp:
-      return Companion(p, state, kHelpProgram);
-  }
-  return AfterCommand::kWaitForUser;
+// Backup and restore keep the menu row and open the bar again at once.
+MenuCommand CopyCommand(void (*copy)(Platform&, SharedState&)) {
+  return [copy](Platform& p, SharedState& state, MenuTable&) {
+    copy(p, state);
+    state.keepMenuRow = 0;
+    return AfterCommand::kReopenMenuAsIs;
+  };
 }
 
-AfterCommand ExitMenu(Platform& p, SharedState& state, int item) {
-  switch (item) {
-    case exit_item::kExitProgram:
-      EndProgram(p, state);
-      return AfterCommand::kEndProgram;
-    case exit_item::kShell:
-      RunCommandShell(p, state);
-      break;
-  }
-  return AfterCommand::kWaitForUser;
+const CommandItem kSeparator{"~", 0, false};
+
+std::vector<CommandMenu> BuildMainMenuCommands() {
+  const auto exitProgram = Then(EndProgram, AfterCommand::kEndProgram);
+  return {
+      {30,
+       {{"Select A Lottery Database", 1, true, Mark::kNone, Then(SelectDatabase)},
+        {"Create A Lottery Database", 1, true, Mark::kNone,
+         Then([](Platform& p, SharedState& state) {
+           WorkPanel(p, state);
+           CreateDatabase(p, state);
+         })},
+        {"Delete A Lottery Database", 1, true, Mark::kNone,
+         Then(DeleteDatabase, AfterCommand::kReopenMenu)},
+        kSeparator,
+        {"Add Winning Numbers", 1, true, Mark::kNone, Then(AddNumbers)},
+        {"View Numbers In A Database", 1, true, Mark::kNone,
+         Then([](Platform& p, SharedState& state) {
+           ViewDrawings(p, state);
+           DrawMainScreen(p, state);
+         })},
+        {"Delete Numbers In A Database", 8, true, Mark::kNone,
+         Then([](Platform& p, SharedState& state) {
+           DeleteDrawing(p, state);
+           DrawMainScreen(p, state);
+         })},
+        kSeparator,
+        {"Backup Data Files", 1, true, Mark::kNone, CopyCommand(BackupDataFiles)},
+        {"Restore Data Files", 1, true, Mark::kNone, CopyCommand(RestoreDataFiles)},
+        kSeparator,
+        {"Exit", 1, true, Mark::kNone, exitProgram}}},
+      {37,
+       {{"Computer-Analyze Numbers to Screen", 29, true, Mark::kNone,
+         Analysis(&ReportCommands::analyzeToScreen)},
+        {"Computer-Analyze Numbers to Printer", 29, true, Mark::kNone,
+         Analysis(&ReportCommands::analyzeToPrinter)}}},
+      {27,
+       {{"Print Database  (Printer)", 1, true, Mark::kNone, Report(&ReportCommands::printDatabase)},
+        {"Hit Chart       (Printer)", 1, true, Mark::kNone, Report(&ReportCommands::hitChart)},
+        {"Average Position (Screen)", 1, true, Mark::kNone, Companion(kAveragePositionProgram)},
+        {"Hot and Cold     (Screen)", 9, true, Mark::kNone, Companion(kHotAndColdProgram)}}},
+      {21,
+       {{"About This Version", 1, true, Mark::kNone, Then([](Platform& p, SharedState& state) {
+           DrawPanel(p, 4, 5, 19, 75, state.soundMode);
+           ShowAboutBox(p, state);
+         })},
+        {"Print Documentation", 7, true, Mark::kNone, Then([](Platform& p, SharedState& state) {
+           state.keepMenuRow = 1;
+           RunDocumentationPrinter(p, state);
+         })},
+        {"View Calendar", 6, true, Mark::kNone, Companion(kCalendarProgram)},
+        kSeparator,
+        {"Select Sound SQueak", 15, true, Mark::kNone, Sound(kSoundSqueak)},
+        {"Select Sound Tick", 14, true, Mark::kNone, Sound(kSoundTick)},
+        {"Select Sound Beep", 14, true, Mark::kNone, Sound(kSoundBeep)},
+        {"Turn Sound Off", 12, true, Mark::kNone, Sound(kSoundOff)},
+        kSeparator,
+        {std::string(kToggleSortText), 8, true, Mark::kToggleOn, ToggleSortCommand},
+        kSeparator,
+        {"On-Line HELP", 9, true, Mark::kNone, Companion(kHelpProgram)}}},
+      {14,
+       {{"Exit Program", 1, true, Mark::kNone, exitProgram},
+        {"Shell To Dos", 1, true, Mark::kNone, Then(RunCommandShell)}}},
+  };
 }
 
 }  // namespace
 
-AfterCommand DispatchMenuChoice(Platform& p, SharedState& state, MenuTable& table, int menu,
-                                int item) {
-  switch (menu) {
-    case menu::kFiles: return Files(p, state, item);
-    case menu::kAnalyze: return Analyze(p, state, item);
-    case menu::kReports: return Reports(p, state, item);
-    case menu::kOptions: return Options(p, state, table, item);
-    case menu::kExit: return ExitMenu(p, state, item);
-  }
-  return AfterCommand::kWaitForUser;
+const std::vector<CommandMenu>& MainMenuCommands() {
+  static const std::vector<CommandMenu> menus = BuildMainMenuCommands();
+  return menus;
 }
 
 }  // namespace krv

@@ -3,6 +3,7 @@
 #include "shell/about_exit.h"
 #include "suite/main_screen.h"
 #include "shell/menu_table.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 
 namespace krv {
@@ -20,7 +21,7 @@ bool UserWantsMenu(Platform& p) {
 }  // namespace
 
 void SyncSortMark(MenuTable& table, const SharedState& state) {
-  ToggleSortItem(table).mark = state.sortFlag == "N" ? -1 : 1;
+  ToggleSortItem(table).mark = state.sortFlag == "N" ? Mark::kToggleOff : Mark::kToggleOn;
 }
 
 void EndProgram(Platform& p, SharedState& state) {
@@ -34,7 +35,10 @@ void MainLoop(Platform& p, SharedState& state) {
   MenuTable table = LoadMenuTable();
   for (Menu& m : table.menus) m.barHotkey = 1;
   SyncSortMark(table, state);
-  const MenuColours colours{48, 127, 14, 56};
+  const MenuColours colours{.normal = kBlackOnCyan,
+                            .hotkey = kWhiteOnLightGrey,
+                            .selected = kYellowOnBlack,
+                            .disabled = kDarkGreyOnCyan};
   // The bar keeps the sound of this moment until the program starts again.
   const int barSound = state.soundMode;
   StartMouse(p, 315, 90);
@@ -49,12 +53,19 @@ void MainLoop(Platform& p, SharedState& state) {
     do {
       if (next == AfterCommand::kReopenMenu) DrawMainScreen(p, state);
       ClearTypeAhead(p);
-      int menu = startMenu;
-      int item = -1;
-      PullDownMenu(p, kMenuTitleLine, 1, 1, colours, table, kMouseEnabled, 1, menu, 4, barSound,
-                   item);
-      startMenu = menu;
-      next = DispatchMenuChoice(p, state, table, menu, item);
+      const MenuBarChoice choice = PullDownMenu(p, kMenuTitleLine, table,
+                                                {.row = 1,
+                                                 .col = 1,
+                                                 .colours = colours,
+                                                 .mouse = kMouseEnabled == 1,
+                                                 .closeOnReturn = true,
+                                                 .startMenu = startMenu,
+                                                 .flash = true,
+                                                 .shadow = Shadow::kLowerRight,
+                                                 .explode = false,
+                                                 .sound = barSound});
+      startMenu = choice.menu;
+      next = DispatchMenuChoice(p, state, table, choice.menu, choice.item);
     } while (next == AfterCommand::kReopenMenu || next == AfterCommand::kReopenMenuAsIs);
     if (next == AfterCommand::kEndProgram) return;
     HideMouse(p);

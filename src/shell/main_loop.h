@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "suite/shared_state.h"
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 namespace krv {
 

@@ -2,54 +2,42 @@
 
 namespace krv {
 
-namespace {
-const MenuItem kSeparator{"~", 0, 0, 0};
-}
-
 MenuTable LoadMenuTable() {
   MenuTable table;
-  table.menus = {
-      Menu{1, 30,
-           {{"Select A Lottery Database", 1, 1, 0},
-            {"Create A Lottery Database", 1, 1, 0},
-            {"Delete A Lottery Database", 1, 1, 0},
-            kSeparator,
-            {"Add Winning Numbers", 1, 1, 0},
-            {"View Numbers In A Database", 1, 1, 0},
-            {"Delete Numbers In A Database", 8, 1, 0},
-            kSeparator,
-            {"Backup Data Files", 1, 1, 0},
-            {"Restore Data Files", 1, 1, 0},
-            kSeparator,
-            {"Exit", 1, 1, 0}}},
-      Menu{1, 37,
-           {{"Computer-Analyze Numbers to Screen", 29, 1, 0},
-            {"Computer-Analyze Numbers to Printer", 29, 1, 0}}},
-      Menu{1, 27,
-           {{"Print Database  (Printer)", 1, 1, 0},
-            {"Hit Chart       (Printer)", 1, 1, 0},
-            {"Average Position (Screen)", 1, 1, 0},
-            {"Hot and Cold     (Screen)", 9, 1, 0}}},
-      Menu{1, 21,
-           {{"About This Version", 1, 1, 0},
-            {"Print Documentation", 7, 1, 0},
-            {"View Calendar", 6, 1, 0},
-            kSeparator,
-            {"Select Sound SQueak", 15, 1, 0},
-            {"Select Sound Tick", 14, 1, 0},
-            {"Select Sound Beep", 14, 1, 0},
-            {"Turn Sound Off", 12, 1, 0},
-            kSeparator,
-            {"Toggle Sort On/Off", 8, 1, 1},
-            kSeparator,
-            {"On-Line HELP", 9, 1, 0}}},
-      Menu{1, 14, {{"Exit Program", 1, 1, 0}, {"Shell To Dos", 1, 1, 0}}},
-  };
+  for (const CommandMenu& commands : MainMenuCommands()) {
+    Menu menu;
+    menu.barHotkey = 1;
+    menu.width = commands.width;
+    for (const CommandItem& c : commands.items)
+      menu.items.push_back(MenuItem{c.text, c.hotkey, c.enabled, c.mark});
+    table.menus.push_back(std::move(menu));
+  }
   return table;
 }
 
+MenuPosition FindMenuItem(std::string_view text) {
+  const std::vector<CommandMenu>& menus = MainMenuCommands();
+  for (size_t m = 0; m < menus.size(); ++m)
+    for (size_t k = 0; k < menus[m].items.size(); ++k)
+      if (menus[m].items[k].text == text)
+        return MenuPosition{static_cast<int>(m) + 1, static_cast<int>(k) + 1};
+  return MenuPosition{};
+}
+
 MenuItem& ToggleSortItem(MenuTable& table) {
-  return table.menus[menu::kOptions - 1].items[options_item::kToggleSort - 1];
+  const MenuPosition at = FindMenuItem(kToggleSortText);
+  return table.menus[static_cast<size_t>(at.menu - 1)].items[static_cast<size_t>(at.item - 1)];
+}
+
+AfterCommand DispatchMenuChoice(Platform& p, SharedState& state, MenuTable& table, int menu,
+                                int item) {
+  const std::vector<CommandMenu>& menus = MainMenuCommands();
+  if (menu < 1 || menu > static_cast<int>(menus.size())) return AfterCommand::kWaitForUser;
+  const std::vector<CommandItem>& items = menus[static_cast<size_t>(menu - 1)].items;
+  if (item < 1 || item > static_cast<int>(items.size())) return AfterCommand::kWaitForUser;
+  const MenuCommand& run = items[static_cast<size_t>(item - 1)].run;
+  if (!run) return AfterCommand::kWaitForUser;
+  return run(p, state, table);
 }
 
 }  // namespace krv

@@ -1,34 +1,53 @@
-// The menus of the main program's menu bar, and the numbers of their items
-// as the dispatch sees them (separators counted).
+// The main program's menu table: every item of the bar's drop-down menus
+// with its text, hotkey, state, mark and the command it runs. The menu bar
+// and the dispatch both read this one table, so an item's number is always
+// its place in it.
 #pragma once
 
-#include "ui/pulldown.h"
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "shell/main_loop.h"
+#include "suite/shared_state.h"
+#include "ui/menu_bar.h"
 
 namespace krv {
 
-namespace menu {
-constexpr int kFiles = 1, kAnalyze = 2, kReports = 3, kOptions = 4, kExit = 5;
-}  // namespace menu
+// The command of one item; table is the loop's, whose marks the bar has
+// already changed for the item chosen.
+using MenuCommand = std::function<AfterCommand(Platform& p, SharedState& state, MenuTable& table)>;
 
-namespace files_item {
-constexpr int kSelect = 1, kCreate = 2, kDelete = 3, kAddNumbers = 5, kViewNumbers = 6,
-              kDeleteNumbers = 7, kBackup = 9, kRestore = 10, kExit = 12;
-}
-namespace analyze_item {
-constexpr int kToScreen = 1, kToPrinter = 2;
-}
-namespace reports_item {
-constexpr int kPrintDatabase = 1, kHitChart = 2, kAveragePosition = 3, kHotAndCold = 4;
-}
-namespace options_item {
-constexpr int kAbout = 1, kPrintDocumentation = 2, kCalendar = 3, kSqueakItem = 5,
-              kTickItem = 6, kBeepItem = 7, kSoundOffItem = 8, kToggleSort = 10, kHelp = 12;
-}
-namespace exit_item {
-constexpr int kExitProgram = 1, kShell = 2;
-}
+struct CommandItem {
+  std::string text;  // "~": a separator line
+  int hotkey = 0;    // 1-based position of the hotkey letter in the text; 0 none
+  bool enabled = true;
+  Mark mark = Mark::kNone;
+  MenuCommand run;  // empty for a separator
+};
 
+struct CommandMenu {
+  int width = 0;  // text columns inside the drop-down frame
+  std::vector<CommandItem> items;
+};
+
+// The menus in the order of the titles of the menu title line.
+const std::vector<CommandMenu>& MainMenuCommands();
+
+// The table as the menu bar takes it.
 MenuTable LoadMenuTable();
+
+// Where an item stands: 1-based menu and item numbers, separators counted.
+struct MenuPosition {
+  int menu = 0;
+  int item = 0;
+};
+// The place of the item with this text; menu and item 0 when there is none.
+MenuPosition FindMenuItem(std::string_view text);
+
+inline constexpr std::string_view kToggleSortText = "Toggle Sort On/Off";
 
 // The item whose bullet shows the sort option.
 MenuItem& ToggleSortItem(MenuTable& table);

@@ -4,7 +4,7 @@
 #include "suite/main_screen.h"
 #include "suite/settings.h"
 #include "shell/title_screen.h"
-#include "ui/mouse.h"
+#include "ui/keys.h"
 
 namespace krv {
 

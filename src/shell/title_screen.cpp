@@ -50,8 +50,9 @@ void PrintBanner(Platform& p, std::string_view word, int top, int left, ColorAtt
 
 void ShowTitleScreen(Platform& p, int soundMode) {
   p.console.SetPrintArea(1, kScreenRows);
-  DrawWindow(p, "", 1, 1, 1, kScreenRows, kScreenCols, AttributeOf(15, 1), ShadeBorder(), -1,
-             soundMode);
+  DrawWindow(
+      p, {1, 1, kScreenRows, kScreenCols},
+      {.colour = kWhiteOnBlue, .border = ShadeBorder(), .explode = true, .sound = soundMode});
   // The product name on two lines of letters, the edition word below.
   PrintBanner(p, "QUOR", 3, 6, AttributeOf(15, 1));
   PrintBanner(p, "VANE", 9, 6, AttributeOf(15, 1));

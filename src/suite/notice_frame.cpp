@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 

@@ -5,7 +5,8 @@
 
 #include "data/files.h"
 #include "suite/notice_frame.h"
-#include "ui/choosebx.h"
+#include "ui/choice_box.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -18,8 +19,19 @@ namespace {
 void DatabaseNotice(Platform& p, const SharedState& state, const std::string& line1,
                     const std::string& line2) {
   p.speaker.Bell();
-  ChoiceBox(p, 2, 4, line1, line2, "         < Okay >", "", 12, 3, 7, 10, 7, 15, -4,
-            kMouseEnabled, state.soundMode);
+  ChoiceBox(p, {.top = 2,
+                .left = 4,
+                .line1 = line1,
+                .line2 = line2,
+                .button1 = "         < Okay >",
+                .hotkey1 = 12,
+                .hotkey2 = 3,
+                .windowColour = kLightGreyOnBlack,
+                .textColour = kLightGreenOnBlack,
+                .focusColour = kLightGreyOnBlack,
+                .hotkeyColour = kWhiteOnBlack,
+                .mouse = kMouseEnabled == 1,
+                .sound = state.soundMode});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "ui/line_input.h"
 
-#include "ui/mouse.h"
+#include "ui/keys.h"
 
 namespace krv {
 

@@ -1,18 +1,10 @@
-// Mouse and keyboard input of the toolkit: the mouse driver calls, the key
-// poll, the type-ahead flush, the Alt key and the "press any key or mouse
-// button" wait.
+// Mouse input of the toolkit: the mouse driver calls, the pointer's cell and
+// the button counts.
 #pragma once
-
-#include <string>
 
 #include "platform/platform.h"
 
 namespace krv {
-
-// Result codes of WaitKeyOrMouse.
-constexpr int kWaitTimedOut = 0;
-constexpr int kWaitExtendedBase = 256;  // + scan code
-constexpr int kWaitMouseBase = 512;     // + button bits
 
 // Calls the mouse driver function ax with bx, cx, dx; the four are replaced
 // by its results. When enabled is not 1 the driver is not called and all
@@ -47,18 +39,5 @@ void StartMouse(Platform& p, int x, int y);
 
 // Pixel position to cell: x / 8 + 1, rounded halves to even.
 int PixelToCell(int pixels);
-
-// The next key in key-code form, or an empty text; never waits.
-std::string PollKey(Platform& p);
-void ClearTypeAhead(Platform& p);
-bool AltHeld(Platform& p);
-// Clears the Alt bit of the keyboard flags.
-void ClearAltFlag(Platform& p);
-
-// Waits for a key or a click (returned after the button is released) or
-// for timeoutTicks clock ticks (0: no time-out). Returns the character code,
-// 256 + scan code, 512 + button bits or 0 for the time-out; the type-ahead
-// is empty afterwards.
-int WaitKeyOrMouse(Platform& p, int timeoutTicks);
 
 }  // namespace krv

@@ -6,16 +6,16 @@
 #include "platform/cp437.h"
 #include "ui/mouse.h"
 #include "ui/rounding.h"
+#include "ui/sounds.h"
 
 namespace krv {
 
 namespace {
 
-constexpr double kTimerHz = 1193182.0;
 // One frame of the explosion lasts 51 delay units of about 0.174 ms.
 constexpr double kDelayUnitMs = 416.0 / 2386364.0 * 1000.0;
 constexpr double kFrameMs = 51 * kDelayUnitMs;
-constexpr ColorAttribute kShadowAttribute = 8;
+constexpr ColorAttribute kShadowAttribute = kDarkGreyOnBlack;
 
 const char* const kBuiltInBorders[6] = {
     "\x20\x20\x20\x20\x20\x20\x20\x20", "\xC9\xCD\xBB\xBA\xBC\xCD\xC8\xBA",
@@ -30,13 +30,13 @@ void FillFrame(Platform& p, int top, int left, int bottom, int right, ColorAttri
   p.Delay(kFrameMs);
 }
 
-void DrawShadow(Platform& p, int top, int left, int bottom, int right, int position) {
+void DrawShadow(Platform& p, int top, int left, int bottom, int right, Shadow shadow) {
   int dr = 0, dc = 0;
-  switch (position) {
-    case 2: dr = -1; dc = -2; break;
-    case 3: dr = -1; dc = 2; break;
-    case 4: dr = 1; dc = 2; break;
-    case 5: dr = 1; dc = -2; break;
+  switch (shadow) {
+    case Shadow::kUpperLeft: dr = -1; dc = -2; break;
+    case Shadow::kUpperRight: dr = -1; dc = 2; break;
+    case Shadow::kLowerRight: dr = 1; dc = 2; break;
+    case Shadow::kLowerLeft: dr = 1; dc = -2; break;
     default: return;
   }
   for (int r = top + dr; r <= bottom + dr; ++r) {
@@ -47,14 +47,14 @@ void DrawShadow(Platform& p, int top, int left, int bottom, int right, int posit
   }
 }
 
-void DrawTitle(Platform& p, std::string_view title, int titlePosition, int top, int left,
-               int bottom, int right, ColorAttribute attribute, const BorderStyle& border) {
-  int position = std::abs(titlePosition);
+void DrawTitle(Platform& p, std::string_view title, TitlePosition titlePosition, bool reversed,
+               int top, int left, int bottom, int right, ColorAttribute attribute,
+               const BorderStyle& border) {
+  int position = static_cast<int>(titlePosition);
   if (position < 1 || position > 6) position = 1;
   const ColorAttribute colour =
-      titlePosition < 0
-          ? static_cast<ColorAttribute>(attribute / 16 + 16 * ((attribute % 16) % 8))
-          : attribute;
+      reversed ? static_cast<ColorAttribute>(attribute / 16 + 16 * ((attribute % 16) % 8))
+               : attribute;
   const int width = right - left + 1;
   const int length = static_cast<int>(title.size());
   int capColumn = left + 2;
@@ -94,37 +94,14 @@ std::string BorderStyle::Characters() const {
 BorderStyle ShadeBorder() { return BorderStyle(std::string(8, '\xB0')); }
 BorderStyle PanelBorder() { return BorderStyle(std::string("\xCD\xCD\xCD\x20\xCD\xCD\xCD\x20")); }
 
-void PlayOpeningSweep(Platform& p) {
-  for (int k = 0; k <= 9; ++k) {
-    p.speaker.Tone(kTimerHz / (1810 - 200 * k), (19 - k) * 0.293);
-    p.speaker.Off();
-  }
-}
-
-void PlayClosingSweep(Platform& p) {
-  for (int k = 0; k <= 9; ++k) p.speaker.Tone(kTimerHz / (100 + 300 * k), (11 + k) * 0.356);
-  p.speaker.Off();
-}
-
-void PlayTick(Platform& p) {
-  p.speaker.Tone(kTimerHz / 880, 3);
-  p.speaker.Off();
-}
-
-void ErrorChirp(Platform& p, int sound) {
-  if (sound == 0) return;
-  p.speaker.Tone(700, 0.2 * kMsPerTick);
-  p.speaker.Tone(880, 0.3 * kMsPerTick);
-  p.speaker.Off();
-}
-
-void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
-                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
-                int shadow, int sound) {
+void DrawWindow(Platform& p, const ScreenBox& box, const WindowOptions& options) {
+  const auto [top, left, bottom, right] = box;
+  const ColorAttribute attribute = options.colour;
+  const int sound = options.sound;
   const int height = bottom - top + 1;
   const int width = right - left + 1;
 
-  if (shadow < 0) {
+  if (options.explode) {
     const int rowStep = std::max(1, height / 10);
     const int colStep = std::max(1, width / 10);
     int t = (top + bottom) / 2, b = t;
@@ -141,7 +118,7 @@ void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top,
   FillFrame(p, top, left, bottom, right, attribute);
 
   if (height > 1) {
-    const std::string edge = border.Characters();
+    const std::string edge = options.border.Characters();
     const auto ch = [&](int i) { return static_cast<std::uint8_t>(edge[i]); };
     for (int c = left; c <= right; ++c) {
       p.console.Put(top, c, ch(1), attribute);
@@ -157,35 +134,37 @@ void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top,
     p.console.Put(bottom, left, ch(6), attribute);
   }
 
-  DrawShadow(p, top, left, bottom, right, std::abs(shadow));
-  if (!title.empty()) DrawTitle(p, title, titlePosition, top, left, bottom, right, attribute, border);
+  DrawShadow(p, top, left, bottom, right, options.shadow);
+  if (!options.title.empty()) {
+    DrawTitle(p, options.title, options.titlePosition, options.titleReversed, top, left, bottom,
+              right, attribute, options.border);
+  }
 
   if (sound == kSoundTick) PlayTick(p);
   if (sound == kSoundBeep) p.speaker.Bell();
   p.Flush();
 }
 
-void OpenWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
-                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
-                int shadow, int sound, ScreenSaveStack& stack) {
-  SavedBlock block{top, left, bottom, right, {}, false};
-  switch (std::abs(shadow)) {
-    case 2: block.top -= 1; block.left -= 2; break;
-    case 3: block.top -= 1; block.right += 2; break;
-    case 4: block.bottom += 1; block.right += 2; break;
-    case 5: block.bottom += 1; block.left -= 2; break;
+void OpenWindow(Platform& p, const ScreenBox& box, const WindowOptions& options,
+                ScreenSaveStack& stack) {
+  SavedBlock block{box.top, box.left, box.bottom, box.right, {}, false};
+  switch (options.shadow) {
+    case Shadow::kUpperLeft: block.top -= 1; block.left -= 2; break;
+    case Shadow::kUpperRight: block.top -= 1; block.right += 2; break;
+    case Shadow::kLowerRight: block.bottom += 1; block.right += 2; break;
+    case Shadow::kLowerLeft: block.bottom += 1; block.left -= 2; break;
     default: break;
   }
   block.top = std::max(block.top, 1);
   block.left = std::max(block.left, 1);
   block.bottom = std::min(block.bottom, kScreenRows);
   block.right = std::min(block.right, kScreenCols);
-  block.closingSweep = shadow < 0 && sound == kSoundSqueak;
+  block.closingSweep = options.explode && options.sound == kSoundSqueak;
   for (int r = block.top; r <= block.bottom; ++r) {
     for (int c = block.left; c <= block.right; ++c) block.cells.push_back(p.console.Cell(r, c));
   }
   stack.blocks.push_back(std::move(block));
-  DrawWindow(p, title, titlePosition, top, left, bottom, right, attribute, border, shadow, sound);
+  DrawWindow(p, box, options);
 }
 
 void CloseWindow(Platform& p, ScreenSaveStack& stack) {
@@ -221,7 +200,12 @@ void PrintText(Platform& p, int row, int col, int foreground, int background,
 
 void DrawPanel(Platform& p, int top, int left, int bottom, int right, int sound) {
   HideMouse(p);
-  DrawWindow(p, "", 1, top, left, bottom, right, 56, PanelBorder(), -4, sound);
+  DrawWindow(p, {top, left, bottom, right},
+             {.colour = kDarkGreyOnCyan,
+              .border = PanelBorder(),
+              .shadow = Shadow::kLowerRight,
+              .explode = true,
+              .sound = sound});
   ShowMouse(p);
 }
 

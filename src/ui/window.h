@@ -1,4 +1,4 @@
-// Windows, panels, centred text and the toolkit's sounds.
+// Windows, panels and centred text.
 //
 // Windows are drawn straight into the console cells: an optional exploding
 // opening (growing from the centre cell), the fill, the border, the shadow,
@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/colours.h"
+#include "ui/sounds.h"
 
 namespace krv {
-
-// The user's sound choice.
-enum SoundMode { kSoundOff = 0, kSoundSqueak = 1, kSoundTick = 2, kSoundBeep = 3 };
 
 // A built-in frame style 0-5 or a border string of 8 characters: top-left,
 // top, top-right, right, bottom-right, bottom, bottom-left, left.
@@ -47,17 +46,40 @@ struct ScreenSaveStack {
   bool Empty() const { return blocks.empty(); }
 };
 
-// Draws a window. titlePosition: 1-3 top row left/centre/right, 4-6 bottom
-// row; other values 1; negative: the same with the title in reversed
-// colours. shadow: 2 upper-left, 3 upper-right, 4 lower-right, 5 lower-left,
-// other magnitudes none; negative: the window explodes. Leaves the cursor and
-// the current colours as they were.
-void DrawWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
-                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
-                int shadow, int sound);
-void OpenWindow(Platform& p, std::string_view title, int titlePosition, int top, int left,
-                int bottom, int right, ColorAttribute attribute, const BorderStyle& border,
-                int shadow, int sound, ScreenSaveStack& stack);
+// Where a window's title goes: on the top or the bottom row of the frame.
+enum class TitlePosition {
+  kTopLeft = 1,
+  kTopCentre = 2,
+  kTopRight = 3,
+  kBottomLeft = 4,
+  kBottomCentre = 5,
+  kBottomRight = 6,
+};
+
+// Where a window casts its shadow, two columns and one row aside.
+enum class Shadow { kNone = 0, kUpperLeft = 2, kUpperRight = 3, kLowerRight = 4, kLowerLeft = 5 };
+
+// The cells a window covers, frame included.
+struct ScreenBox {
+  int top = 1, left = 1, bottom = 1, right = 1;
+};
+
+struct WindowOptions {
+  std::string title;  // none when empty
+  TitlePosition titlePosition = TitlePosition::kTopLeft;
+  bool titleReversed = false;  // the title in the window's colours swapped
+  ColorAttribute colour = kLightGreyOnBlack;
+  BorderStyle border = 0;
+  Shadow shadow = Shadow::kNone;
+  bool explode = false;  // the window grows from its centre cell
+  int sound = kSoundOff;
+};
+
+// Draws a window. A title position outside the six is taken as top left.
+// Leaves the cursor and the current colours as they were.
+void DrawWindow(Platform& p, const ScreenBox& box, const WindowOptions& options);
+void OpenWindow(Platform& p, const ScreenBox& box, const WindowOptions& options,
+                ScreenSaveStack& stack);
 // Restores the most recently saved block; an empty stack changes nothing.
 void CloseWindow(Platform& p, ScreenSaveStack& stack);
 
@@ -70,14 +92,8 @@ void CenterText(Platform& p, std::string_view text);
 // Moves the cursor, sets the colours and prints without ending the line.
 void PrintText(Platform& p, int row, int col, int foreground, int background,
                std::string_view text);
-// The work panel: attribute 56, the panel border, exploding, lower-right shadow.
+// The work panel: dark grey on cyan, the panel border, exploding, lower-right shadow.
 void DrawPanel(Platform& p, int top, int left, int bottom, int right, int sound);
-
-// The refusal sound of every widget (silent when sound is 0).
-void ErrorChirp(Platform& p, int sound);
-void PlayOpeningSweep(Platform& p);
-void PlayClosingSweep(Platform& p);
-void PlayTick(Platform& p);
 
 // The display adapter: 4 (VGA) on a colour terminal, 0 on a monochrome one.
 int GetDisplayType(Platform& p);

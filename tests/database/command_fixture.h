@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "support/data_folder.h"
-#include "platform/platform.h"
-#include "platform/scripted_input.h"
 #include "suite/shared_state.h"
 #include "support/test_platform.h"
 
@@ -18,15 +16,17 @@ namespace krv::testing {
 
 class CommandTest : public DataFolderTest {
  protected:
-  FakeClock clock;
-  ScriptedInput input{clock};
-  // Keeps the screens shown at flushes, so a test can see what a command
-  // showed before it redrew the main screen.
-  test::FrameDisplay display{clock};
-  RecordingSpeaker speaker{clock};
-  CapturingPrinter printer;
-  test::RecordingLauncher launcher;
-  Platform p{clock, input, display, speaker, printer, launcher};
+  test::TestPlatform t;
+  // The parts of the platform by their names. The display keeps the screens
+  // shown at flushes, so a test can see what a command showed before it
+  // redrew the main screen.
+  Platform& p = t.p;
+  FakeClock& clock = t.clock;
+  ScriptedInput& input = t.input;
+  test::FrameDisplay& display = t.display;
+  RecordingSpeaker& speaker = t.speaker;
+  CapturingPrinter& printer = t.printer;
+  test::RecordingLauncher& launcher = t.launcher;
   SharedState state;
 
   // Keys arrive one by one, a little apart, as typed by hand.

@@ -112,9 +112,15 @@ class DispatchTest : public ShellTest {
  protected:
   // The menu bar flips the bullet of the item it returns.
   void ChooseToggleSort() {
-    ToggleSortItem(table).mark = -ToggleSortItem(table).mark;
-    EXPECT_EQ(DispatchMenuChoice(t.p, state, table, menu::kOptions, options_item::kToggleSort),
-              AfterCommand::kWaitForUser);
+    MenuItem& toggle = ToggleSortItem(table);
+    toggle.mark = toggle.mark == Mark::kToggleOn ? Mark::kToggleOff : Mark::kToggleOn;
+    EXPECT_EQ(Choose(kToggleSortText), AfterCommand::kWaitForUser);
+  }
+  // Runs the command of the item with this text.
+  AfterCommand Choose(std::string_view text) {
+    const MenuPosition at = FindMenuItem(text);
+    EXPECT_NE(at.item, 0) << text;
+    return DispatchMenuChoice(t.p, state, table, at.menu, at.item);
   }
   MenuTable table = LoadMenuTable();
 };
@@ -122,22 +128,22 @@ class DispatchTest : public ShellTest {
 TEST_F(DispatchTest, ToggleSortTwiceFromY) {
   state.sortFlag = "Y";
   SyncSortMark(table, state);
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
   EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'N');
-  EXPECT_EQ(ToggleSortItem(table).mark, -1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOff);
   ChooseToggleSort();
   EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'Y');
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
 }
 
 TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
   state.sortFlag = "";
   SyncSortMark(table, state);
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
   EXPECT_EQ(state.sortFlag, "");
-  EXPECT_EQ(ToggleSortItem(table).mark, 1);
+  EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   EXPECT_FALSE(Exists("SORT.DAT"));
 }
 
@@ -145,10 +151,10 @@ TEST_F(DispatchTest, AnalyzeWithNothingSelectedOnlyRedraws) {
   SharedState copy = state;
   test::TestPlatform expected;
   DrawMainScreen(expected.p, copy);
-  for (int item : {analyze_item::kToScreen, analyze_item::kToPrinter}) {
+  for (const char* item :
+       {"Computer-Analyze Numbers to Screen", "Computer-Analyze Numbers to Printer"}) {
     PrintAt(t.p, "junk", 5, 5, 7);
-    EXPECT_EQ(DispatchMenuChoice(t.p, state, table, menu::kAnalyze, item),
-              AfterCommand::kWaitForUser);
+    EXPECT_EQ(Choose(item), AfterCommand::kWaitForUser);
     EXPECT_EQ(test::ScreenRows(t.p.console), test::ScreenRows(expected.p.console));
   }
   EXPECT_EQ(state, copy);
@@ -157,9 +163,24 @@ TEST_F(DispatchTest, AnalyzeWithNothingSelectedOnlyRedraws) {
 
 TEST_F(DispatchTest, AddNumbersWithoutASelectionShowsTheNotice) {
   t.input.Key("\r", 100);
-  DispatchMenuChoice(t.p, state, table, menu::kFiles, files_item::kAddNumbers);
+  Choose("Add Winning Numbers");
   EXPECT_EQ(t.speaker.BellCount(), 1);
   EXPECT_TRUE(t.input.Done());
+}
+
+TEST(MenuTable, EveryItemButTheSeparatorsRunsACommandAndTheBarShowsTheSameItems) {
+  const MenuTable bar = LoadMenuTable();
+  const std::vector<CommandMenu>& commands = MainMenuCommands();
+  ASSERT_EQ(bar.menus.size(), commands.size());
+  for (size_t m = 0; m < commands.size(); ++m) {
+    ASSERT_EQ(bar.menus[m].items.size(), commands[m].items.size()) << "menu " << m + 1;
+    for (size_t k = 0; k < commands[m].items.size(); ++k) {
+      const CommandItem& item = commands[m].items[k];
+      EXPECT_EQ(static_cast<bool>(item.run), item.text != "~") << item.text;
+      EXPECT_EQ(bar.menus[m].items[k].text, item.text);
+      EXPECT_EQ(bar.menus[m].items[k].hotkey, item.hotkey) << item.text;
+    }
+  }
 }
 
 TEST_F(DispatchTest, NumbersOutsideTheTableDoNothing) {
@@ -177,12 +198,10 @@ TEST_F(DispatchTest, CompanionsThatAreMissingLeaveTheStateAsItWas) {
   state.selectedName = "PICK3";
   state.gameType = 3;
   const SharedState before = state;
-  const std::pair<int, int> cases[] = {
-      {menu::kReports, reports_item::kAveragePosition}, {menu::kReports, reports_item::kHotAndCold},
-      {menu::kOptions, options_item::kCalendar}, {menu::kOptions, options_item::kHelp}};
-  for (auto [menuNumber, item] : cases) {
+  for (const char* item : {"Average Position (Screen)", "Hot and Cold     (Screen)",
+                           "View Calendar", "On-Line HELP"}) {
     t.input.Key("x", 100);
-    DispatchMenuChoice(t.p, state, table, menuNumber, item);
+    Choose(item);
     EXPECT_EQ(state, before);
     EXPECT_TRUE(t.input.Done());
     EXPECT_EQ(Row(14, 20, 32), "      Selected Database is PICK3");  // redrawn

@@ -8,7 +8,7 @@
 #include "platform/terminal_platform.h"
 #include "suite/companions.h"
 #include "suite/handoff.h"
-#include "ui/mouse.h"
+#include "ui/keys.h"
 #include "ui/window.h"
 
 int main(int argc, char** argv) {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/scripted_input.h"
+#include "support/capturing_printer.h"
+#include "support/fake_clock.h"
+#include "support/null_display.h"
+#include "support/scripted_input.h"
 
 namespace krv::test {
 

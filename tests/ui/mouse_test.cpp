@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_platform.h"
+#include "ui/keys.h"
 
 namespace krv {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_platform.h"
+#include "ui/sounds.h"
 
 namespace krv {
 namespace {
@@ -57,15 +58,20 @@ TEST(DrawWindow, ExplosionGrowsFromTheCentreInStepsOfATenth) {
   };
   for (const Case& c : cases) {
     test::TestPlatform s;
-    DrawWindow(s.p, "", 1, c.window.top, c.window.left, c.window.bottom, c.window.right, 0x1F, 0,
-               -1, kSoundOff);
+    DrawWindow(s.p, {c.window.top, c.window.left, c.window.bottom, c.window.right},
+               {.colour = 0x1F, .border = 0, .explode = true, .sound = kSoundOff});
     EXPECT_EQ(GrowingFrames(s.display, 0x1F), c.frames) << c.window.top << "," << c.window.right;
   }
 }
 
 TEST(DrawWindow, FrameDelaysAndSoundsFollowTheSoundMode) {
   test::TestPlatform s;
-  DrawWindow(s.p, "", 1, 10, 20, 14, 28, 0x1F, 1, -4, kSoundSqueak);
+  DrawWindow(s.p, {10, 20, 14, 28},
+             {.colour = 0x1F,
+              .border = 1,
+              .shadow = Shadow::kLowerRight,
+              .explode = true,
+              .sound = kSoundSqueak});
   // Opening sweep before the first frame: 10 tones from 659 Hz.
   ASSERT_EQ(s.speaker.ToneFrequencies().size(), 10u);
   EXPECT_NEAR(s.speaker.ToneFrequencies()[0], 659.2, 0.1);
@@ -74,12 +80,18 @@ TEST(DrawWindow, FrameDelaysAndSoundsFollowTheSoundMode) {
   EXPECT_NEAR(s.clock.NowMs(), 3 * 8.9 + 42.5, 1.0);
 
   test::TestPlatform tick;
-  DrawWindow(tick.p, "", 1, 10, 20, 14, 28, 0x1F, 1, 4, kSoundTick);
+  DrawWindow(tick.p, {10, 20, 14, 28},
+             {.colour = 0x1F, .border = 1, .shadow = Shadow::kLowerRight, .sound = kSoundTick});
   ASSERT_EQ(tick.speaker.ToneFrequencies().size(), 1u);
   EXPECT_NEAR(tick.speaker.ToneFrequencies()[0], 1355.9, 0.1);
 
   test::TestPlatform beep;
-  DrawWindow(beep.p, "", 1, 10, 20, 14, 28, 0x1F, 1, -4, kSoundBeep);
+  DrawWindow(beep.p, {10, 20, 14, 28},
+             {.colour = 0x1F,
+              .border = 1,
+              .shadow = Shadow::kLowerRight,
+              .explode = true,
+              .sound = kSoundBeep});
   EXPECT_EQ(beep.speaker.BellCount(), 1);
   EXPECT_TRUE(beep.speaker.ToneFrequencies().empty());
 }
@@ -88,7 +100,7 @@ TEST(DrawWindow, BorderShadowAndNoTitleLeaveCursorAndColours) {
   test::TestPlatform t;
   t.p.console.SetColor(3, 2);
   t.p.console.Locate(7, 7);
-  DrawWindow(t.p, "", 1, 2, 3, 5, 10, 0x70, 1, 4, kSoundOff);
+  DrawWindow(t.p, {2, 3, 5, 10}, {.colour = 0x70, .border = 1, .shadow = Shadow::kLowerRight});
   EXPECT_EQ(RowText(t.p.console, 2, 3, 8), "╔══════╗");
   EXPECT_EQ(RowText(t.p.console, 3, 3, 8), "║      ║");
   EXPECT_EQ(RowText(t.p.console, 5, 3, 8), "╚══════╝");
@@ -103,11 +115,13 @@ TEST(DrawWindow, BorderShadowAndNoTitleLeaveCursorAndColours) {
 
 TEST(DrawWindow, ShadowsAreClippedAtTheScreenEdge) {
   test::TestPlatform t;
-  DrawWindow(t.p, "", 1, 1, 1, 3, 5, 0x70, 2, 2, kSoundOff);    // upper-left: all off screen
-  DrawWindow(t.p, "", 1, 23, 76, 25, 80, 0x70, 2, 4, kSoundOff);  // lower-right: all off screen
+  // Upper-left and lower-right: all off screen.
+  DrawWindow(t.p, {1, 1, 3, 5}, {.colour = 0x70, .border = 2, .shadow = Shadow::kUpperLeft});
+  DrawWindow(t.p, {23, 76, 25, 80}, {.colour = 0x70, .border = 2, .shadow = Shadow::kLowerRight});
   for (int r = 1; r <= kScreenRows; ++r)
     for (int c = 1; c <= kScreenCols; ++c) EXPECT_NE(t.p.console.Cell(r, c).attr, 8) << r << "," << c;
-  DrawWindow(t.p, "", 1, 10, 1, 12, 5, 0x70, 2, 5, kSoundOff);  // lower-left: only the row below
+  // Lower-left: only the row below.
+  DrawWindow(t.p, {10, 1, 12, 5}, {.colour = 0x70, .border = 2, .shadow = Shadow::kLowerLeft});
   EXPECT_EQ(RowAttributes(t.p.console, 13, 1, 4), "08080807");
 }
 
@@ -127,7 +141,13 @@ TEST(DrawWindow, TitlePositionsCapsAndReversedColours) {
   };
   for (const Case& c : cases) {
     test::TestPlatform t;
-    DrawWindow(t.p, "ABCD", c.position, 5, 11, 9, 40, 0x9E, 1, 0, kSoundOff);
+    // Positions outside 1-6 are cast in as they are; negative ones reverse the title.
+    DrawWindow(t.p, {5, 11, 9, 40},
+               {.title = "ABCD",
+                .titlePosition = static_cast<TitlePosition>(std::abs(c.position)),
+                .titleReversed = c.position < 0,
+                .colour = 0x9E,
+                .border = 1});
     EXPECT_EQ(RowText(t.p.console, c.row, c.capColumn, 6), "╡ABCD╞") << c.position;
     EXPECT_EQ(RowAttributes(t.p.console, c.row, c.capColumn + 1, 1),
               RowAttributes(t.p.console, c.row, c.capColumn + 4, 1));
@@ -148,7 +168,11 @@ TEST(DrawWindow, CapsFollowTheBorder) {
                         {5, 1, "▀X▀"}, {5, 5, "▄X▄"}, {ShadeBorder(), 2, "░X░"}};
   for (const Case& c : cases) {
     test::TestPlatform t;
-    DrawWindow(t.p, "X", c.position, 5, 11, 9, 40, 0x1F, c.border, 0, kSoundOff);
+    DrawWindow(t.p, {5, 11, 9, 40},
+               {.title = "X",
+                .titlePosition = static_cast<TitlePosition>(c.position),
+                .colour = 0x1F,
+                .border = c.border});
     const int row = c.position <= 3 ? 5 : 9;
     const int cap = c.position == 2 || c.position == 5 ? 11 + 15 - 1 : 13;
     EXPECT_EQ(RowText(t.p.console, row, cap, 3), c.capped) << c.position;
@@ -157,7 +181,7 @@ TEST(DrawWindow, CapsFollowTheBorder) {
 
 TEST(DrawWindow, OneRowWindowHasNoBorder) {
   test::TestPlatform t;
-  DrawWindow(t.p, "", 1, 5, 5, 5, 10, 0x1F, 1, 0, kSoundOff);
+  DrawWindow(t.p, {5, 5, 5, 10}, {.colour = 0x1F, .border = 1});
   EXPECT_EQ(RowText(t.p.console, 5, 5, 6), "      ");
 }
 
@@ -167,8 +191,15 @@ TEST(OpenCloseWindow, RestoresCellsUnderWindowAndShadow) {
     for (int c = 1; c <= kScreenCols; ++c) t.p.console.Put(r, c, 'a' + (r + c) % 26, 0x17);
   const Console before = t.p.console;
   ScreenSaveStack stack;
-  OpenWindow(t.p, "T", 1, 20, 70, 24, 79, 0x70, 1, -4, kSoundSqueak, stack);
-  OpenWindow(t.p, "", 1, 2, 2, 4, 6, 0x70, 2, 2, kSoundOff, stack);
+  OpenWindow(t.p, {20, 70, 24, 79},
+             {.title = "T",
+              .colour = 0x70,
+              .border = 1,
+              .shadow = Shadow::kLowerRight,
+              .explode = true,
+              .sound = kSoundSqueak},
+             stack);
+  OpenWindow(t.p, {2, 2, 4, 6}, {.colour = 0x70, .border = 2, .shadow = Shadow::kUpperLeft}, stack);
   t.speaker.Clear();
   CloseWindow(t.p, stack);
   EXPECT_TRUE(t.speaker.Events().empty()) << "no sweep for a window that did not squeak";

@@ -1,10 +1,12 @@
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 #include <algorithm>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/rounding.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -239,20 +241,22 @@ bool Apply(ListMenu& m, ListCommand command) {
 
 }  // namespace
 
-void ScrollMenu(Platform& p, const std::string& title, int top, int left, int& visibleRows,
-                int width, int count, std::vector<std::string>& items, ColorAttribute normal,
-                ColorAttribute highlight, ColorAttribute titleColour, int shadow, int mouseEnabled,
-                int sound, int& chosen) {
-  count = std::min(count, static_cast<int>(items.size()));
-  if (count < 1) {
-    chosen = 0;
-    return;
-  }
+ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
+                        const ScrollMenuOptions& options) {
+  const int count = static_cast<int>(items.size());
+  ScrollChoice result;
+  result.visibleRows = options.visibleRows;
+  if (count < 1) return result;
+  const int top = options.top, left = options.left, width = options.width;
+  const ColorAttribute normal = options.normal, highlight = options.highlight;
+  const int mouseEnabled = options.mouse ? 1 : 0;
+  const int sound = options.sound;
+  int chosen = 0;
   ScreenSaveStack stack;
   MouseReleases(p, button::kLeft, mouseEnabled);
   MouseReleases(p, button::kRight, mouseEnabled);
-  const bool flash = chosen < 0;
-  visibleRows = std::clamp(visibleRows, 1, count);
+  const bool flash = options.flash;
+  const int visibleRows = std::clamp(options.visibleRows, 1, count);
   const std::vector<std::string> padded = PadMenuItems(items, count, width);
 
   ListMenu m{.top = top,
@@ -268,10 +272,15 @@ void ScrollMenu(Platform& p, const std::string& title, int top, int left, int& v
              .sound = sound,
              .scrollBar = mouseEnabled == 1 && count > visibleRows};
   HideMouse(p, mouseEnabled);
-  OpenWindow(p, "", 0, m.top, m.left, m.bottom, m.right, normal, kDoubleHorizontalBorder, shadow,
-             sound, stack);
+  OpenWindow(p, {m.top, m.left, m.bottom, m.right},
+             {.colour = normal,
+              .border = kDoubleHorizontalBorder,
+              .shadow = options.shadow,
+              .explode = options.explode,
+              .sound = sound},
+             stack);
   if (m.scrollBar) DrawScrollBar(p, m);
-  DrawMenuHeading(p, title, top, left, width, normal, titleColour);
+  DrawMenuHeading(p, options.title, top, left, width, normal, options.titleColour);
   m.current = 1;
   m.first = 1;
   m.last = visibleRows;
@@ -305,8 +314,11 @@ void ScrollMenu(Platform& p, const std::string& title, int top, int left, int& v
   HideMouse(p, mouseEnabled);
   if (flash && chosen > 0) FlashMenuItem(p, padded[chosen - 1], CurrentRow(m), left + 1, highlight, normal);
   CloseWindow(p, stack);
-  StoreMenuItemsTrimmed(padded, items);
   ShowMouse(p, mouseEnabled);
+  result.item = chosen;
+  result.items = TrimmedMenuItems(padded);
+  result.visibleRows = visibleRows;
+  return result;
 }
 
 }  // namespace krv

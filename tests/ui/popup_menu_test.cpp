@@ -1,4 +1,4 @@
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,22 @@ void FillPattern(Console& c) {
 
 int RunMenu(test::TestPlatform& t, std::vector<std::string>& items, int startItem,
             const std::string& title = " CREATE NEW DATABASE ", int chosen = 0, int sound = 0) {
-  PopUpMenu(t.p, title, kTop, kLeft, static_cast<int>(items.size()), kWidth, items, kNormal,
-            kHighlight, kTitle, -4, 1, sound, chosen, startItem);
-  return chosen;
+  const MenuChoice choice = PopUpMenu(t.p, items,
+                                      {.title = title,
+                                       .top = kTop,
+                                       .left = kLeft,
+                                       .width = kWidth,
+                                       .normal = kNormal,
+                                       .highlight = kHighlight,
+                                       .titleColour = kTitle,
+                                       .shadow = Shadow::kLowerRight,
+                                       .explode = true,
+                                       .mouse = true,
+                                       .sound = sound,
+                                       .startItem = startItem,
+                                       .flash = chosen < 0});
+  items = choice.items;
+  return choice.item;
 }
 
 // Runs the menu until the script has run out, leaving it on the screen.
@@ -126,8 +139,19 @@ TEST(PopUpMenu, ItemsComeBackTrimmedAndCutToTheWindow) {
   test::TestPlatform t;
   std::vector<std::string> items = {"  a very long item text that does not fit  ", " short ", "   "};
   t.input.Key("\r", 50);
-  int chosen = 0;
-  PopUpMenu(t.p, "T", 5, 5, 3, 12, items, kNormal, kHighlight, kTitle, 4, 1, 0, chosen, 1);
+  items = PopUpMenu(t.p, items,
+                    {.title = "T",
+                     .top = 5,
+                     .left = 5,
+                     .width = 12,
+                     .normal = kNormal,
+                     .highlight = kHighlight,
+                     .titleColour = kTitle,
+                     .shadow = Shadow::kLowerRight,
+                     .explode = false,
+                     .mouse = true,
+                     .sound = 0})
+              .items;
   EXPECT_EQ(items, (std::vector<std::string>{"a very", "short", ""}));
 }
 
@@ -136,8 +160,19 @@ TEST(PopUpMenu, NegativeChosenFlashesTheChoiceThreeTimes) {
   FillPattern(t.p.console);
   std::vector<std::string> items = Kinds();
   t.input.Extended(scan::kDown, 50).Key("\r", 50);
-  int chosen = -1;
-  PopUpMenu(t.p, "", kTop, kLeft, 7, kWidth, items, kNormal, kHighlight, kTitle, -4, 1, 0, chosen, 1);
+  const int chosen = PopUpMenu(t.p, items,
+                               {.top = kTop,
+                                .left = kLeft,
+                                .width = kWidth,
+                                .normal = kNormal,
+                                .highlight = kHighlight,
+                                .titleColour = kTitle,
+                                .shadow = Shadow::kLowerRight,
+                                .explode = true,
+                                .mouse = true,
+                                .sound = 0,
+                                .flash = true})
+                         .item;
   EXPECT_EQ(chosen, 2);
   // The colours item 2 showed in, one entry per change.
   std::string shown;

@@ -1,9 +1,11 @@
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -157,16 +159,23 @@ bool WaitForKey(Platform& p, int mouseEnabled, bool capitals, std::string& key, 
 
 }  // namespace
 
-void EditField(Platform& p, int row, int col, int maxLength, const std::string& type,
-               int fillChar, ColorAttribute editColour, ColorAttribute doneColour, int insertFlag,
-               int insertCursorStart, int overwriteCursorStart, int mouseEnabled, int sound,
-               const std::string& initialText, std::string& resultText, std::string& exitKey) {
+FieldResult EditField(Platform& p, const FieldOptions& options) {
+  const int row = options.row, col = options.col;
+  const int mouseEnabled = options.mouse ? 1 : 0;
+  const ColorAttribute editColour = options.editColour;
+  const int maxLength = std::max(options.maxLength, 0);
   HideMouse(p, mouseEnabled);
   MouseReleases(p, button::kLeft, mouseEnabled);
-  maxLength = std::max(maxLength, 0);
-  Field f{row,   col,   maxLength, static_cast<char>(fillChar), editColour, insertCursorStart,
-          overwriteCursorStart, sound, initialText.substr(0, static_cast<size_t>(maxLength))};
-  const FieldRules rules = RulesOf(type);
+  Field f{row,
+          col,
+          maxLength,
+          options.fill,
+          editColour,
+          options.insertCursorTop,
+          options.overwriteCursorTop,
+          options.sound,
+          options.initialText.substr(0, static_cast<size_t>(maxLength))};
+  const FieldRules rules = RulesOf(options.type);
 
   if (!f.text.empty()) {
     PrintAt(p, std::string(static_cast<size_t>(maxLength), ' '), row, col, editColour);
@@ -174,26 +183,27 @@ void EditField(Platform& p, int row, int col, int maxLength, const std::string& 
   } else {
     PrintAt(p, std::string(static_cast<size_t>(maxLength), f.fill), row, col, editColour);
   }
-  f.insert = insertFlag >= 1;
+  f.insert = options.insert;
   f.pos = f.insert ? Length(f) + 1 : 1;
   PlaceCursor(p, f);
   ShowCursorShape(p, f);
 
+  FieldResult result;
   for (;;) {
     ShowMouse(p, mouseEnabled);
     std::string key;
     ButtonCount click;
     const bool gotKey = WaitForKey(p, mouseEnabled, rules.capitals, key, click);
     HideMouse(p, mouseEnabled);
-    if (!gotKey) break;  // Alt: the exit key stays as the caller set it
+    if (!gotKey) break;  // Alt: no exit key
     if (click.count > 0) {
-      exitKey = std::to_string(click.row) + ":" + std::to_string(click.col);
+      result.exitKey = std::to_string(click.row) + ":" + std::to_string(click.col);
       break;
     }
     if (key.size() == 2 && key[0] == '\0') {
       const int code = static_cast<unsigned char>(key[1]);
       if (EditingKey(p, f, code)) continue;
-      exitKey = code == scan::kShiftTab ? std::string(1, '\x0F') : key;
+      result.exitKey = code == scan::kShiftTab ? std::string(1, '\x0F') : key;
       break;
     }
     const char c = key[0];
@@ -207,19 +217,20 @@ void EditField(Platform& p, int row, int col, int maxLength, const std::string& 
         Chirp(p, f);
       }
     } else if (c == '\t' || c == '\r' || c == '\x1b') {
-      exitKey = key;
+      result.exitKey = key;
       break;
     } else {
       TypeCharacter(p, f, rules, c);
     }
   }
 
-  resultText = f.text;
-  PrintAt(p, f.text, row, col, doneColour);
+  result.text = f.text;
+  PrintAt(p, f.text, row, col, options.doneColour);
   PrintAt(p, std::string(static_cast<size_t>(maxLength - Length(f)), ' '), row, col + Length(f),
           editColour);
   p.console.ShowCursor(false);
   ShowMouse(p, mouseEnabled);
+  return result;
 }
 
 }  // namespace krv

@@ -9,25 +9,49 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/colours.h"
+#include "ui/sounds.h"
+#include "ui/window.h"
 
 namespace krv {
 
-// chosen: in negative to flash the choice; out the 1-based item chosen, 0
-// when cancelled. The items come back with leading and trailing spaces
-// removed.
-void PopUpMenu(Platform& p, const std::string& title, int top, int left, int count, int width,
-               std::vector<std::string>& items, ColorAttribute normal, ColorAttribute highlight,
-               ColorAttribute titleColour, int shadow, int mouseEnabled, int sound, int& chosen,
-               int startItem);
+struct PopUpOptions {
+  std::string title;
+  int top = 1;
+  int left = 1;
+  int width = 20;  // frame included
+  ColorAttribute normal = kLightGreyOnBlack;
+  ColorAttribute highlight = kYellowOnBlack;
+  ColorAttribute titleColour = kYellowOnBlack;
+  Shadow shadow = Shadow::kLowerRight;
+  bool explode = true;
+  bool mouse = true;
+  int sound = kSoundOff;
+  int startItem = 1;   // highlighted first
+  bool flash = false;  // the choice flashes three times
+};
+
+// What the pop-up menu and the scrolling list return.
+struct MenuChoice {
+  int item = 0;  // 1-based; 0 when cancelled
+  // The items as the menu held them (cut to the window), without leading
+  // and trailing blanks.
+  std::vector<std::string> items;
+  bool Chosen() const { return item > 0; }
+  // The chosen item's text as held; empty when cancelled.
+  std::string Text() const { return Chosen() ? items[static_cast<size_t>(item - 1)] : ""; }
+};
+
+MenuChoice PopUpMenu(Platform& p, const std::vector<std::string>& items,
+                     const PopUpOptions& options);
 
 // Shared with the scrolling list.
 
 // The first count items as the menu holds them: a blank, the text cut to
 // width - 3 characters, blanks up to width - 2.
 std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width);
-// Writes the held items back to the caller's array without their leading and
-// trailing blanks.
-void StoreMenuItemsTrimmed(const std::vector<std::string>& padded, std::vector<std::string>& items);
+// The held items without their leading and trailing blanks.
+std::vector<std::string> TrimmedMenuItems(const std::vector<std::string>& padded);
 std::string TrimBlanks(const std::string& text);
 // The title row at top + 1 (centred with blanks, kept inside the frame) and
 // the separator at top + 2.

@@ -1,4 +1,4 @@
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,23 @@ struct List {
   explicit List(int entries = 25, int visibleRows = 10, int mouse = 1, bool withMouse = true)
       : t(withMouse), items(Entries(entries)), visible(visibleRows), mouseEnabled(mouse) {}
   int Run(int chosenIn = 0, int sound = 0) {
-    int chosen = chosenIn;
-    ScrollMenu(t.p, "SCROLL then Press ENTER to Select", kTop, kLeft, visible, kWidth,
-               static_cast<int>(items.size()), items, kNormal, kHighlight, kTitle, -4, mouseEnabled,
-               sound, chosen);
-    return chosen;
+    const ScrollChoice choice = ScrollMenu(t.p, items,
+                                           {.title = "SCROLL then Press ENTER to Select",
+                                            .top = kTop,
+                                            .left = kLeft,
+                                            .visibleRows = visible,
+                                            .width = kWidth,
+                                            .normal = kNormal,
+                                            .highlight = kHighlight,
+                                            .titleColour = kTitle,
+                                            .shadow = Shadow::kLowerRight,
+                                            .explode = true,
+                                            .mouse = mouseEnabled == 1,
+                                            .sound = sound,
+                                            .flash = chosenIn < 0});
+    items = choice.items;
+    visible = choice.visibleRows;
+    return choice.item;
   }
   // Runs until the script has run out, leaving the list on the screen.
   void RunOpen() { EXPECT_THROW(Run(), ScriptExhausted); }
@@ -164,9 +176,13 @@ TEST(ScrollMenu, ScrollBarTrackAndThumb) {
 }
 
 TEST(ScrollMenu, FewEntriesShrinkTheWindowAndNeedNoScrollBar) {
+  List finished(3, 10);
+  finished.t.input.Key("\r", 40);
+  EXPECT_EQ(finished.Run(), 1);
+  EXPECT_EQ(finished.visible, 3) << "the rows shown come back to the caller";
   List list(3, 10);
   list.RunOpen();
-  EXPECT_EQ(list.visible, 3) << "the caller's row count changes";
+  list.visible = finished.visible;
   EXPECT_EQ(RowText(list.t.p.console, 8, kLeft, kWidth), "╒═══════════════════════════════════╕");
   EXPECT_EQ(RowText(list.t.p.console, 9, kLeft, kWidth), "│ SCROLL then Press ENTER to Select │");
   EXPECT_EQ(RowText(list.t.p.console, 10, kLeft, kWidth), "╞═══════════════════════════════════╡");

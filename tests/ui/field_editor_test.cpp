@@ -1,4 +1,4 @@
-#include "ui/getfield.h"
+#include "ui/field_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,22 @@ struct Outcome {
 Outcome Edit(test::TestPlatform& t, const Field& f) {
   Outcome out;
   out.exitKey = "unset";
-  EditField(t.p, kRow, kCol, f.maxLength, f.type, f.fill, kEdit, kDone, f.insertFlag, 3, 6,
-            f.mouseEnabled, f.sound, f.initial, out.text, out.exitKey);
+  const FieldResult result = EditField(t.p, {.row = kRow,
+                                             .col = kCol,
+                                             .maxLength = f.maxLength,
+                                             .type = f.type,
+                                             .fill = static_cast<char>(f.fill),
+                                             .editColour = kEdit,
+                                             .doneColour = kDone,
+                                             .insert = f.insertFlag != 0,
+                                             .insertCursorTop = 3,
+                                             .overwriteCursorTop = 6,
+                                             .mouse = f.mouseEnabled == 1,
+                                             .sound = f.sound,
+                                             .initialText = f.initial});
+  out.text = result.text;
+  // Alt ends the editing without an exit key: the caller's value stays.
+  if (!result.exitKey.empty()) out.exitKey = result.exitKey;
   out.chirps = t.Chirps();
   return out;
 }

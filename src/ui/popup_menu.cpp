@@ -1,8 +1,10 @@
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 
 #include <algorithm>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -90,8 +92,10 @@ std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int
   return padded;
 }
 
-void StoreMenuItemsTrimmed(const std::vector<std::string>& padded, std::vector<std::string>& items) {
-  for (size_t i = 0; i < padded.size(); ++i) items[i] = TrimBlanks(padded[i]);
+std::vector<std::string> TrimmedMenuItems(const std::vector<std::string>& padded) {
+  std::vector<std::string> items;
+  for (const std::string& text : padded) items.push_back(TrimBlanks(text));
+  return items;
 }
 
 std::string CentredMenuTitle(const std::string& title, int width) {
@@ -124,33 +128,36 @@ void FlashMenuItem(Platform& p, const std::string& text, int row, int col, Color
   }
 }
 
-void PopUpMenu(Platform& p, const std::string& title, int top, int left, int count, int width,
-               std::vector<std::string>& items, ColorAttribute normal, ColorAttribute highlight,
-               ColorAttribute titleColour, int shadow, int mouseEnabled, int sound, int& chosen,
-               int startItem) {
-  count = std::min(count, static_cast<int>(items.size()));
-  if (count < 1) {
-    chosen = 0;
-    return;
-  }
+MenuChoice PopUpMenu(Platform& p, const std::vector<std::string>& items,
+                     const PopUpOptions& options) {
+  const int count = static_cast<int>(items.size());
+  MenuChoice result;
+  if (count < 1) return result;
+  const int top = options.top, left = options.left, width = options.width;
+  const ColorAttribute normal = options.normal, highlight = options.highlight;
+  const int mouseEnabled = options.mouse ? 1 : 0;
   ScreenSaveStack stack;
-  const bool flash = chosen < 0;
   MouseReleases(p, button::kLeft, mouseEnabled);
   MouseReleases(p, button::kRight, mouseEnabled);
   const std::vector<std::string> padded = PadMenuItems(items, count, width);
 
-  PopUp m{top, left, top + count + 3, left + width - 1, count, 0, 0, mouseEnabled, sound};
+  PopUp m{top, left, top + count + 3, left + width - 1, count, 0, 0, mouseEnabled, options.sound};
   HideMouse(p, mouseEnabled);
-  OpenWindow(p, "", 0, m.top, m.left, m.bottom, m.right, normal, kSingleLineBorder, shadow, sound,
+  OpenWindow(p, {m.top, m.left, m.bottom, m.right},
+             {.colour = normal,
+              .border = kSingleLineBorder,
+              .shadow = options.shadow,
+              .explode = options.explode,
+              .sound = options.sound},
              stack);
-  DrawMenuHeading(p, title, top, left, width, normal, titleColour);
+  DrawMenuHeading(p, options.title, top, left, width, normal, options.titleColour);
   const auto drawItem = [&](int item, ColorAttribute colour) {
     PrintAt(p, padded[item - 1], top + 2 + item, left + 1, colour);
   };
   for (int i = 1; i <= count; ++i) drawItem(i, normal);
 
-  m.current = m.previous = std::clamp(startItem, 1, count);
-  chosen = m.current;
+  m.current = m.previous = std::clamp(options.startItem, 1, count);
+  int chosen = m.current;
   for (;;) {
     drawItem(m.previous, normal);
     drawItem(m.current, highlight);
@@ -169,10 +176,14 @@ void PopUpMenu(Platform& p, const std::string& title, int top, int left, int cou
     }
   }
 
-  if (flash && chosen > 0) FlashMenuItem(p, padded[chosen - 1], top + 2 + chosen, left + 1, highlight, normal);
+  if (options.flash && chosen > 0) {
+    FlashMenuItem(p, padded[chosen - 1], top + 2 + chosen, left + 1, highlight, normal);
+  }
   CloseWindow(p, stack);
-  StoreMenuItemsTrimmed(padded, items);
+  result.item = chosen;
+  result.items = TrimmedMenuItems(padded);
   ShowMouse(p, mouseEnabled);
+  return result;
 }
 
 }  // namespace krv

@@ -1,10 +1,12 @@
 // The choice box: a message box with one or two push buttons.
-#include "ui/choosebx.h"
+#include "ui/choice_box.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -23,10 +25,15 @@ int Lower(int c) { return std::tolower(static_cast<unsigned char>(c)); }
 
 }  // namespace
 
-int ChoiceBox(Platform& p, int top, int left, const std::string& line1, const std::string& line2,
-              const std::string& button1, const std::string& button2, int hotkey1, int hotkey2,
-              ColorAttribute windowColour, ColorAttribute textColour, ColorAttribute focusColour,
-              ColorAttribute hotkeyColour, int shadow, int mouseEnabled, int sound) {
+ChoiceResult ChoiceBox(Platform& p, const ChoiceBoxOptions& options) {
+  const int top = options.top, left = options.left;
+  const std::string &line1 = options.line1, &line2 = options.line2;
+  const std::string &button1 = options.button1, &button2 = options.button2;
+  const int hotkey1 = options.hotkey1, hotkey2 = options.hotkey2;
+  const ColorAttribute windowColour = options.windowColour, focusColour = options.focusColour;
+  const ColorAttribute hotkeyColour = options.hotkeyColour;
+  const int mouseEnabled = options.mouse ? 1 : 0;
+  const int sound = options.sound;
   const int len1 = static_cast<int>(line1.size());
   const int len2 = static_cast<int>(line2.size());
   const int w = std::max({25, len1, len2});
@@ -40,8 +47,13 @@ int ChoiceBox(Platform& p, int top, int left, const std::string& line1, const st
   HideMouse(p, mouseEnabled);
 
   // The box.
-  OpenWindow(p, "", 0, top, left, bottom, right, windowColour, BorderStyle(kBorderDouble), shadow,
-             sound, stack);
+  OpenWindow(p, {top, left, bottom, right},
+             {.colour = windowColour,
+              .border = kBorderDouble,
+              .shadow = options.shadow,
+              .explode = options.explode,
+              .sound = sound},
+             stack);
 
   // The separator ╟───╢.
   std::string separator(1, static_cast<char>(199));
@@ -51,8 +63,8 @@ int ChoiceBox(Platform& p, int top, int left, const std::string& line1, const st
 
   // The two message lines, centred.
   const int middle = FloorDiv(left + right, 2);
-  PrintAt(p, line1, top + 1, middle - len1 / 2 + 1, textColour);
-  PrintAt(p, line2, top + 2, middle - len2 / 2 + 1, textColour);
+  PrintAt(p, line1, top + 1, middle - len1 / 2 + 1, options.textColour);
+  PrintAt(p, line2, top + 2, middle - len2 / 2 + 1, options.textColour);
 
   // Where the buttons go on the bottom line.
   const int b1len = static_cast<int>(button1.size());
@@ -147,7 +159,7 @@ int ChoiceBox(Platform& p, int top, int left, const std::string& line1, const st
   CloseWindow(p, stack);
   stack.blocks.clear();
   ShowMouse(p, mouseEnabled);
-  return result;
+  return static_cast<ChoiceResult>(result);
 }
 
 }  // namespace krv

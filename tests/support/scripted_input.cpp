@@ -1,4 +1,4 @@
-#include "platform/scripted_input.h"
+#include "support/scripted_input.h"
 
 namespace krv {
 

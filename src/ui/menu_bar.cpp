@@ -1,10 +1,12 @@
 // The pull-down menu bar and its drop-down menus, step by step.
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -45,30 +47,42 @@ struct Title {
 };
 
 // The working item of one call: the padded text and the flags, separators
-// normalised (hotkey 0, mark 0, enabled 1).
+// normalised (no hotkey, no mark, enabled).
 struct WorkItem {
   std::string padded;
   int hotkey = 0;
-  int enabled = 1;
-  int mark = 0;
+  bool enabled = true;
+  Mark mark = Mark::kNone;
   bool separator = false;
 };
 
+// The mark after its item is chosen (or, for a group, another one is).
+Mark Flipped(Mark mark) {
+  switch (mark) {
+    case Mark::kToggleOff: return Mark::kToggleOn;
+    case Mark::kToggleOn: return Mark::kToggleOff;
+    case Mark::kGroupOff: return Mark::kGroupOn;
+    case Mark::kGroupOn: return Mark::kGroupOff;
+    case Mark::kNone: break;
+  }
+  return Mark::kNone;
+}
+
 class Bar {
  public:
-  Bar(Platform& p, const std::string& barText, int barRow, int barCol, const MenuColours& colours,
-      MenuTable& table, int mouseEnabled, int shadow, int sound)
+  Bar(Platform& p, const std::string& barText, MenuTable& table, const MenuBarOptions& options)
       : p_(p),
         barText_(barText),
-        barRow_(barRow),
-        barCol_(barCol),
-        c_(colours),
+        barRow_(options.row),
+        barCol_(options.col),
+        c_(options.colours),
         table_(table),
-        mouse_(mouseEnabled),
-        shadow_(shadow),
-        sound_(sound) {}
+        mouse_(options.mouse ? 1 : 0),
+        shadow_(options.shadow),
+        explode_(options.explode),
+        sound_(options.sound) {}
 
-  void Run(int closeOnReturn, int& menu, int& item);
+  MenuBarChoice Run(bool closeOnReturn, int startMenu, bool flash);
 
  private:
   // --- the menu table ---
@@ -117,7 +131,8 @@ class Bar {
   MenuColours c_;
   MenuTable& table_;
   int mouse_;
-  int shadow_;
+  Shadow shadow_;
+  bool explode_;
   int sound_;
 
   std::vector<Title> titles_;
@@ -185,15 +200,20 @@ void Bar::DropDown() {
     right_ = 78;
   }
   if (count > 0) {
-    OpenWindow(p_, "", 0, top_, left_, bottom_, right_, c_.normal, BorderStyle(kBorderSingle),
-               shadow_, 0, stack_);
+    OpenWindow(p_, {top_, left_, bottom_, right_},
+               {.colour = c_.normal,
+                .border = kBorderSingle,
+                .shadow = shadow_,
+                .explode = explode_,
+                .sound = 0},
+               stack_);
     for (int k = 1; k <= count; ++k) DrawItemPlain(k);
   }
   prevItem_ = 1;
   ShowMouse(p_, mouse_);
 }
 
-// An item in the given colour, with the bullet when its mark is positive; a
+// An item in the given colour, with the bullet when it is marked; a
 // separator as its line in the normal colour.
 void Bar::DrawItem(int k, ColorAttribute attr) {
   if (!ValidItem(k)) return;
@@ -207,20 +227,20 @@ void Bar::DrawItem(int k, ColorAttribute attr) {
     return;
   }
   std::string text = it.padded;
-  if (it.mark > 0 && !text.empty()) text[0] = static_cast<char>(kBullet);
+  if (IsMarked(it.mark) && !text.empty()) text[0] = static_cast<char>(kBullet);
   PrintAt(p_, text, row, left_ + 1, attr);
 }
 
 void Bar::DrawItemPlain(int k) {
   if (!ValidItem(k)) return;
-  DrawItem(k, Item(k).enabled == 0 ? c_.disabled : c_.normal);
+  DrawItem(k, Item(k).enabled ? c_.normal : c_.disabled);
 }
 
 void Bar::ShowItemHotkeys() {
   HideMouse(p_, mouse_);
   for (int k = 1; k <= ItemCount(cur_); ++k) {
     const WorkItem& it = Item(k);
-    if (it.enabled != 1 || it.hotkey == 0) continue;
+    if (!it.enabled || it.hotkey == 0) continue;
     const ColorAttribute base = (curItem_ != 0 && k == curItem_) ? c_.selected : c_.normal;
     p_.console.PutAttribute(top_ + k, left_ + 1 + it.hotkey, Combine(base, c_.hotkey));
   }
@@ -273,7 +293,7 @@ void Bar::Flash(int k) {
   ShowMouse(p_, mouse_);
 }
 
-void Bar::Run(int closeOnReturn, int& menu, int& item) {
+MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
   // The buttons held at entry tell whether the bar was opened by the mouse;
   // old presses and releases must not count.
   const MouseState entry = ReadMouse(p_, mouse_);
@@ -286,7 +306,6 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
   cur_ = prev_ = curItem_ = prevItem_ = 0;
   open_ = false;
   lastKeyEsc_ = false;
-  const bool flash = item < 0;
 
   // The bar, its titles and the padded items.
   PrintAt(p_, barText_, barRow_, barCol_, c_.normal);
@@ -310,7 +329,7 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
       w.padded = Pad(mi.text, m.width);
       w.separator = !Trim(mi.text).empty() && Trim(mi.text)[0] == '~';
       if (w.separator) {
-        w.hotkey = 0, w.mark = 0, w.enabled = 1;
+        w.hotkey = 0, w.mark = Mark::kNone, w.enabled = true;
       } else {
         w.hotkey = mi.hotkey, w.mark = mi.mark, w.enabled = mi.enabled;
       }
@@ -320,7 +339,7 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
   }
 
   // Opened from the keyboard: the start title is highlighted at once.
-  cur_ = menu;
+  cur_ = startMenu;
   if (entry.buttons == 0 && MenuCount() > 0) {
     HighlightTitle();
     ShowBarHotkeys(true);
@@ -415,7 +434,7 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
           break;
         }
       } else if (OnItemRow(row, col)) {
-        if (Item(row - barRow_ - 1).enabled == 1) {
+        if (Item(row - barRow_ - 1).enabled) {
           curItem_ = row - barRow_ - 1;
           break;
         }
@@ -437,7 +456,7 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
     // Enter.
     if (key == "\r") {
       const int count = ItemCount(cur_);
-      if (open_ && count > 0 && !(ValidItem(curItem_) && Item(curItem_).enabled != 0)) {
+      if (open_ && count > 0 && !(ValidItem(curItem_) && Item(curItem_).enabled)) {
         ErrorChirp(p_, sound_);
         continue;
       }
@@ -522,7 +541,7 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
       int found = 0;
       for (int k = 1; k <= ItemCount(cur_) && found == 0; ++k) {
         const WorkItem& it = Item(k);
-        if (it.hotkey == 0 || it.enabled != 1) continue;
+        if (it.hotkey == 0 || !it.enabled) continue;
         // The letter shown at column left + 1 + hotkey: the padded text's
         // character hotkey + 1.
         if (it.hotkey > 0 && it.hotkey < static_cast<int>(it.padded.size()) &&
@@ -541,24 +560,26 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
   }
 
   // The choice.
-  menu = cur_;
+  MenuBarChoice choice;
+  choice.menu = cur_;
   int chosen = curItem_;
   if (curItem_ > ItemCount(cur_) || curItem_ < 0 || lastKeyEsc_ || IsSeparator(curItem_)) chosen = 0;
-  item = chosen;
+  choice.item = chosen;
 
   // Flash the chosen item, then change the marks.
   if (chosen != 0) {
     if (flash) Flash(chosen);
     std::vector<WorkItem>& list = items_[cur_ - 1];
     WorkItem& it = list[chosen - 1];
-    if (it.mark == -2)
+    // Choosing one of a group clears every bullet of the menu, toggles too.
+    if (it.mark == Mark::kGroupOff)
       for (int k = 1; k <= static_cast<int>(list.size()); ++k)
-        if (k != chosen && list[k - 1].mark > 0) list[k - 1].mark = -list[k - 1].mark;
-    if (it.mark != 2) it.mark = -it.mark;
+        if (k != chosen && IsMarked(list[k - 1].mark)) list[k - 1].mark = Flipped(list[k - 1].mark);
+    if (it.mark != Mark::kGroupOn) it.mark = Flipped(it.mark);
   }
 
   // Close, store the texts back and wait until no button is held.
-  if (closeOnReturn == 1) {
+  if (closeOnReturn) {
     HideMouse(p_, mouse_);
     CloseWindow(p_, stack_);
     ShowMouse(p_, mouse_);
@@ -575,15 +596,15 @@ void Bar::Run(int closeOnReturn, int& menu, int& item) {
     }
   }
   WaitNoButton();
+  return choice;
 }
 
 }  // namespace
 
-void PullDownMenu(Platform& p, const std::string& barText, int barRow, int barCol,
-                  const MenuColours& colours, MenuTable& table, int mouseEnabled,
-                  int closeOnReturn, int& menu, int shadow, int sound, int& item) {
-  Bar bar(p, barText, barRow, barCol, colours, table, mouseEnabled, shadow, sound);
-  bar.Run(closeOnReturn, menu, item);
+MenuBarChoice PullDownMenu(Platform& p, const std::string& barText, MenuTable& table,
+                           const MenuBarOptions& options) {
+  Bar bar(p, barText, table, options);
+  return bar.Run(options.closeOnReturn, options.startMenu, options.flash);
 }
 
 }  // namespace krv

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "platform/event_source.h"
 #include "platform/keyboard.h"
 

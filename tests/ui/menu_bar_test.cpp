@@ -1,10 +1,11 @@
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "support/test_platform.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -27,39 +28,39 @@ MenuTable MainTable() {
     m.items = std::move(items);
     return m;
   };
-  const MenuItem sep{"~", 0, 0, 0};
+  const MenuItem sep{"~", 0, false};
   MenuTable t;
-  t.menus.push_back(menu(30, {{"Select A Lottery Database", 1, 1, 0},
-                              {"Create A Lottery Database", 1, 1, 0},
-                              {"Delete A Lottery Database", 1, 1, 0},
+  t.menus.push_back(menu(30, {{"Select A Lottery Database", 1},
+                              {"Create A Lottery Database", 1},
+                              {"Delete A Lottery Database", 1},
                               sep,
-                              {"Add Winning Numbers", 1, 1, 0},
-                              {"View Numbers In A Database", 1, 1, 0},
-                              {"Delete Numbers In A Database", 8, 1, 0},
+                              {"Add Winning Numbers", 1},
+                              {"View Numbers In A Database", 1},
+                              {"Delete Numbers In A Database", 8},
                               sep,
-                              {"Backup Data Files", 1, 1, 0},
-                              {"Restore Data Files", 1, 1, 0},
+                              {"Backup Data Files", 1},
+                              {"Restore Data Files", 1},
                               sep,
-                              {"Exit", 1, 1, 0}}));
-  t.menus.push_back(menu(37, {{"Computer-Analyze Numbers to Screen", 29, 1, 0},
-                              {"Computer-Analyze Numbers to Printer", 29, 1, 0}}));
-  t.menus.push_back(menu(27, {{"Print Database  (Printer)", 1, 1, 0},
-                              {"Hit Chart       (Printer)", 1, 1, 0},
-                              {"Average Position (Screen)", 1, 1, 0},
-                              {"Hot and Cold     (Screen)", 9, 1, 0}}));
-  t.menus.push_back(menu(21, {{"About This Version", 1, 1, 0},
-                              {"Print Documentation", 7, 1, 0},
-                              {"View Calendar", 6, 1, 0},
+                              {"Exit", 1}}));
+  t.menus.push_back(menu(37, {{"Computer-Analyze Numbers to Screen", 29},
+                              {"Computer-Analyze Numbers to Printer", 29}}));
+  t.menus.push_back(menu(27, {{"Print Database  (Printer)", 1},
+                              {"Hit Chart       (Printer)", 1},
+                              {"Average Position (Screen)", 1},
+                              {"Hot and Cold     (Screen)", 9}}));
+  t.menus.push_back(menu(21, {{"About This Version", 1},
+                              {"Print Documentation", 7},
+                              {"View Calendar", 6},
                               sep,
-                              {"Select Sound SQueak", 15, 1, 0},
-                              {"Select Sound Tick", 14, 1, 0},
-                              {"Select Sound Beep", 14, 1, 0},
-                              {"Turn Sound Off", 12, 1, 0},
+                              {"Select Sound SQueak", 15},
+                              {"Select Sound Tick", 14},
+                              {"Select Sound Beep", 14},
+                              {"Turn Sound Off", 12},
                               sep,
-                              {"Toggle Sort On/Off", 8, 1, 1},
+                              {"Toggle Sort On/Off", 8, true, Mark::kToggleOn},
                               sep,
-                              {"On-Line HELP", 9, 1, 0}}));
-  t.menus.push_back(menu(14, {{"Exit Program", 1, 1, 0}, {"Shell To Dos", 1, 1, 0}}));
+                              {"On-Line HELP", 9}}));
+  t.menus.push_back(menu(14, {{"Exit Program", 1}, {"Shell To Dos", 1}}));
   return t;
 }
 
@@ -68,14 +69,26 @@ MenuTable MainTable() {
 struct Rig : test::TestPlatform {
   Rig() { StartMouse(p, 315, 90); }
   MenuTable table = MainTable();
-  MenuColours colours;  // 48, 127, 14, 56
+  MenuColours colours;  // 0x30, 0x7F, 0x0E, 0x38
 
   int menu = 1;
   int item = -1;
   // Runs the bar as the main program does (row 1, column 1, shadow 4).
-  void Run(int sound = 3, int closeOnReturn = 1) {
+  void Run(int sound = 3, int closeOnReturn = 1, bool mouse = true) {
     p.Flush();
-    PullDownMenu(p, kBar, 1, 1, colours, table, 1, closeOnReturn, menu, 4, sound, item);
+    const MenuBarChoice choice = PullDownMenu(p, kBar, table,
+                                              {.row = 1,
+                                               .col = 1,
+                                               .colours = colours,
+                                               .mouse = mouse,
+                                               .closeOnReturn = closeOnReturn == 1,
+                                               .startMenu = menu,
+                                               .flash = item < 0,
+                                               .shadow = Shadow::kLowerRight,
+                                               .explode = false,
+                                               .sound = sound});
+    menu = choice.menu;
+    item = choice.item;
   }
 };
 
@@ -321,7 +334,7 @@ TEST(PullDownMenu, MovingOntoASeparatorHighlightsNothing) {
 // The main table with Create A Lottery Database disabled.
 MenuTable TableWithCreateDisabled() {
   MenuTable t = MainTable();
-  t.menus[0].items[1].enabled = 0;
+  t.menus[0].items[1].enabled = false;
   return t;
 }
 
@@ -364,7 +377,7 @@ TEST(PullDownMenu, ToggleMarkChangesOnlyWhenChosen) {
   r.input.Key(kEsc, 100);
   r.Run();
   EXPECT_EQ(r.item, 0);
-  EXPECT_EQ(toggle.mark, 1) << "Esc leaves the mark";
+  EXPECT_EQ(toggle.mark, Mark::kToggleOn) << "Esc leaves the mark";
   const Console& c = r.display.Before(400);
   // The bullet replaces the leading space: row 2 + 10, column 39 + 1.
   EXPECT_EQ(c.Cell(12, 40).ch, 7);
@@ -375,7 +388,7 @@ TEST(PullDownMenu, ToggleMarkChangesOnlyWhenChosen) {
   r.Run();
   EXPECT_EQ(r.menu, 4);
   EXPECT_EQ(r.item, 10);
-  EXPECT_EQ(toggle.mark, -1) << "chosen: the bullet goes";
+  EXPECT_EQ(toggle.mark, Mark::kToggleOff) << "chosen: the bullet goes";
 
   r.item = -1;
   const double start = r.clock.NowMs();
@@ -386,30 +399,30 @@ TEST(PullDownMenu, ToggleMarkChangesOnlyWhenChosen) {
   r.item = -1;
   r.input.Key("o", 100).Key("S", 100);
   r.Run();
-  EXPECT_EQ(toggle.mark, 1) << "chosen again: the bullet is back";
+  EXPECT_EQ(toggle.mark, Mark::kToggleOn) << "chosen again: the bullet is back";
 }
 
 TEST(PullDownMenu, GroupMarks) {
   Rig r;
   Menu& options = r.table.menus[3];
-  options.items[4].mark = -2;  // SQueak
-  options.items[5].mark = 2;   // Tick (current)
-  options.items[6].mark = -2;  // Beep
-  options.items[7].mark = -2;  // Off
+  options.items[4].mark = Mark::kGroupOff;  // SQueak
+  options.items[5].mark = Mark::kGroupOn;   // Tick (current)
+  options.items[6].mark = Mark::kGroupOff;  // Beep
+  options.items[7].mark = Mark::kGroupOff;  // Off
   r.input.Key("o", 100).Key("b", 100);
   r.Run();
   EXPECT_EQ(r.item, 7);
-  EXPECT_EQ(options.items[4].mark, -2);
-  EXPECT_EQ(options.items[5].mark, -2);
-  EXPECT_EQ(options.items[6].mark, 2);
-  EXPECT_EQ(options.items[7].mark, -2);
-  EXPECT_EQ(options.items[9].mark, -1) << "the toggle's positive mark is in the menu too";
-  // Choosing the item whose mark is 2 changes nothing.
+  EXPECT_EQ(options.items[4].mark, Mark::kGroupOff);
+  EXPECT_EQ(options.items[5].mark, Mark::kGroupOff);
+  EXPECT_EQ(options.items[6].mark, Mark::kGroupOn);
+  EXPECT_EQ(options.items[7].mark, Mark::kGroupOff);
+  EXPECT_EQ(options.items[9].mark, Mark::kToggleOff) << "the toggle's bullet is in the menu too";
+  // Choosing the group item already marked changes nothing.
   r.item = -1;
   r.input.Key("o", 100).Key("b", 100);
   r.Run();
-  EXPECT_EQ(options.items[6].mark, 2);
-  EXPECT_EQ(options.items[4].mark, -2);
+  EXPECT_EQ(options.items[6].mark, Mark::kGroupOn);
+  EXPECT_EQ(options.items[4].mark, Mark::kGroupOff);
 }
 
 TEST(PullDownMenu, SeparatorsAndTextsComeBackAsTheyWere) {
@@ -511,7 +524,7 @@ TEST(PullDownMenu, SilentWithSoundOff) {
 TEST(PullDownMenu, WorksWithTheMouseDisabled) {
   Rig r;
   r.input.Click(L, 1, 16, 50).Key("o", 100).Key("a", 100);
-  PullDownMenu(r.p, kBar, 1, 1, r.colours, r.table, 0, 1, r.menu, 4, 3, r.item);
+  r.Run(3, 1, /*mouse=*/false);
   EXPECT_EQ(r.menu, 4);
   EXPECT_EQ(r.item, 1);
 }

@@ -1,4 +1,4 @@
-#include "ui/choosebx.h"
+#include "ui/choice_box.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,9 @@ using test::Repeat;
 using test::RowAttributes;
 using test::RowText;
 
+// The button chosen as a number: 1 or 2, 0 when cancelled.
+int Number(ChoiceResult result) { return static_cast<int>(result); }
+
 // The platform of fakes with the mouse started as the main program starts
 // it: pointer shown.
 struct Rig : test::TestPlatform {
@@ -25,14 +28,40 @@ struct Rig : test::TestPlatform {
   int Notice(const std::string& line1 = "No Databases Exist!",
              const std::string& line2 = "Create one first.", int sound = 3) {
     p.Flush();
-    return ChoiceBox(p, 2, 4, line1, line2, "         < Okay >", "", 12, 3, 7, 10, 7, 15, -4, 1,
-                     sound);
+    return Number(ChoiceBox(p, {.top = 2,
+                                .left = 4,
+                                .line1 = line1,
+                                .line2 = line2,
+                                .button1 = "         < Okay >",
+                                .hotkey1 = 12,
+                                .hotkey2 = 3,
+                                .windowColour = 7,
+                                .textColour = 10,
+                                .focusColour = 7,
+                                .hotkeyColour = 15,
+                                .shadow = Shadow::kLowerRight,
+                                .explode = true,
+                                .mouse = true,
+                                .sound = sound}));
   }
   // Two buttons, window 0x1F, text 0x1E, focus 0x70, hotkey 0x1C.
   int YesNo() {
     p.Flush();
-    return ChoiceBox(p, 10, 20, "Really?", "", " < Yes > ", " < No > ", 4, 4, 0x1F, 0x1E, 0x70,
-                     0x1C, -4, 1, 3);
+    return Number(ChoiceBox(p, {.top = 10,
+                                .left = 20,
+                                .line1 = "Really?",
+                                .button1 = " < Yes > ",
+                                .button2 = " < No > ",
+                                .hotkey1 = 4,
+                                .hotkey2 = 4,
+                                .windowColour = 0x1F,
+                                .textColour = 0x1E,
+                                .focusColour = 0x70,
+                                .hotkeyColour = 0x1C,
+                                .shadow = Shadow::kLowerRight,
+                                .explode = true,
+                                .mouse = true,
+                                .sound = 3}));
   }
 };
 
@@ -196,7 +225,20 @@ TEST(ChoiceBox, KeyboardOnlyWithoutTheMouse) {
   Rig r;
   r.input.Click(R, 12, 40, 100).Key("\r", 100);
   r.p.Flush();
-  EXPECT_EQ(ChoiceBox(r.p, 2, 4, "a", "b", "< Okay >", "", 3, 3, 7, 10, 7, 15, -4, 0, 3), 1)
+  EXPECT_EQ(ChoiceBox(r.p, {.top = 2,
+                            .left = 4,
+                            .line1 = "a",
+                            .line2 = "b",
+                            .button1 = "< Okay >",
+                            .hotkey1 = 3,
+                            .hotkey2 = 3,
+                            .windowColour = 7,
+                            .textColour = 10,
+                            .focusColour = 7,
+                            .hotkeyColour = 15,
+                            .mouse = false,
+                            .sound = 3}),
+            ChoiceResult::kFirstButton)
       << "the right click does not count with the mouse disabled";
 }
 

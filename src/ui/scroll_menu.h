@@ -1,0 +1,35 @@
+// The scrolling list menu, with a scroll bar when the mouse is used.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "ui/popup_menu.h"
+
+namespace krv {
+
+struct ScrollMenuOptions {
+  std::string title;
+  int top = 1;
+  int left = 1;
+  int visibleRows = 10;  // list rows; fewer when there are fewer items
+  int width = 20;        // frame included
+  ColorAttribute normal = kBlackOnCyan;
+  ColorAttribute highlight = kWhiteOnBlack;
+  ColorAttribute titleColour = kYellowOnBlack;
+  Shadow shadow = Shadow::kLowerRight;
+  bool explode = true;
+  bool mouse = true;  // with the mouse, a scroll bar when the list scrolls
+  int sound = kSoundOff;
+  bool flash = false;  // the choice flashes three times
+};
+
+struct ScrollChoice : MenuChoice {
+  int visibleRows = 0;  // the list rows shown
+};
+
+ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
+                        const ScrollMenuOptions& options);
+
+}  // namespace krv
