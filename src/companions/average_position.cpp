@@ -7,6 +7,7 @@
 #include "companions/one_line_notice.h"
 #include "data/files.h"
 #include "suite/companion_start.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -15,9 +16,9 @@ namespace krv {
 namespace {
 
 constexpr int kTop = 4, kLeft = 5, kBottom = 22, kRight = 75;
-constexpr ColorAttribute kTitleColour = AttributeOf(8, 3);
-constexpr ColorAttribute kHeadColour = AttributeOf(0, 3);
-constexpr ColorAttribute kLabelColour = AttributeOf(15, 3);
+constexpr ColorAttribute kTitleColour = kDarkGreyOnCyan;
+constexpr ColorAttribute kHeadColour = kBlackOnCyan;
+constexpr ColorAttribute kLabelColour = kWhiteOnCyan;
 constexpr ColorAttribute kStatColour = AttributeOf(14, 3);
 constexpr int kFirstPositionRow = 11;
 

@@ -4,6 +4,7 @@
 
 #include "companions/calendar_month.h"
 #include "suite/companion_start.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -48,6 +49,17 @@ void DrawMonth(Platform& p, const CalendarColours& colours, int year, int month)
   p.console.SetColor(colours.foreground, colours.background);
 }
 
+// Exploding, with the shadow to the lower right.
+void DrawCalendarWindow(Platform& p, const CalendarColours& colours, int sound) {
+  DrawWindow(p, {kTop, kLeft, kBottom, kRight},
+             {.titlePosition = TitlePosition::kTopCentre,
+              .colour = colours.window,
+              .border = ShadeBorder(),
+              .shadow = Shadow::kLowerRight,
+              .explode = true,
+              .sound = sound});
+}
+
 }  // namespace
 
 CalendarColours CalendarColoursFor(int displayType) {
@@ -58,15 +70,14 @@ CalendarColours CalendarColoursFor(int displayType) {
 }
 
 void DrawCalendar(Platform& p, const CalendarColours& colours, int year, int month, int sound) {
-  DrawWindow(p, "", 2, kTop, kLeft, kBottom, kRight, colours.window, ShadeBorder(), -4, sound);
+  DrawCalendarWindow(p, colours, sound);
   DrawMonth(p, colours, year, month);
 }
 
 int RunCalendar(Platform& p, SharedState& state, const std::string& mainFolder) {
   const CalendarColours colours = CalendarColoursFor(GetDisplayType(p));
   p.console.SetColor(colours.foreground, colours.background);
-  DrawWindow(p, "", 2, kTop, kLeft, kBottom, kRight, colours.window, ShadeBorder(), -4,
-             state.soundMode);
+  DrawCalendarWindow(p, colours, state.soundMode);
   p.console.SetColor(colours.foreground, colours.background);
 
   // The pointer stays hidden while the calendar is up; the buttons still work.

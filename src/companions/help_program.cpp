@@ -5,8 +5,9 @@
 #include "companions/help_topics.h"
 #include "suite/companion_start.h"
 #include "suite/settings.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
-#include "ui/scrlmenu.h"
+#include "ui/scroll_menu.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -55,11 +56,18 @@ void DrawHelpScreen(Platform& p, int sound) {
   p.console.SetColor(-1, 0);
   p.console.SetPrintArea(1, kScreenRows);
   p.console.ClearPrintArea();
-  DrawWindow(p, "", 2, 1, 1, 25, 39, 30, 3, -1, sound);
+  WindowOptions window{.titlePosition = TitlePosition::kTopCentre,
+                       .colour = AttributeOf(14, 1),
+                       .border = 3,
+                       .shadow = Shadow::kNone,
+                       .explode = true,
+                       .sound = sound};
+  DrawWindow(p, {1, 1, 25, 39}, window);
   p.console.SetColor(14, 1);
   for (const HelpLine& line : kHelpLines) Text(p, line.row, 2, line.text);
   for (int row : {5, 14, 22}) Text(p, row, 2, kSquares);
-  DrawWindow(p, "", 2, 20, 40, 25, 78, 32, 3, -1, sound);
+  window.colour = AttributeOf(0, 2);
+  DrawWindow(p, {20, 40, 25, 78}, window);
   p.console.SetColor(0, 2);
   for (int i = 0; i < 4; ++i) Text(p, 21 + i, 45, kHelpNoticeLines[i]);
   ShowMouse(p);
@@ -77,12 +85,22 @@ int RunHelp(Platform& p, SharedState& state, const HelpOptions& options) {
     DrawHelpScreen(p, state.soundMode);
     std::vector<std::string> items;
     for (const HelpTopic& topic : HelpTopics()) items.emplace_back(topic.menuText);
-    int visible = 15;
-    int chosen = -1;
-    ScrollMenu(p, "--- T O P I C * M E N U ---", 1, 40, visible, 39, static_cast<int>(items.size()),
-               items, normal, highlight, title, -1, kMouseEnabled, state.soundMode, chosen);
-    if (chosen < 1 || chosen > static_cast<int>(HelpTopics().size())) break;
-    const HelpTopic& topic = HelpTopics()[chosen - 1];
+    const ScrollChoice choice = ScrollMenu(p, items,
+                                           {.title = "--- T O P I C * M E N U ---",
+                                            .top = 1,
+                                            .left = 40,
+                                            .visibleRows = 15,
+                                            .width = 39,
+                                            .normal = normal,
+                                            .highlight = highlight,
+                                            .titleColour = title,
+                                            .shadow = Shadow::kNone,
+                                            .explode = true,
+                                            .mouse = true,
+                                            .sound = state.soundMode,
+                                            .flash = true});
+    if (!choice.Chosen() || choice.item > static_cast<int>(HelpTopics().size())) break;
+    const HelpTopic& topic = HelpTopics()[choice.item - 1];
     ShowTopicFile(p, options.viewer, options.topicFolder + "/" + std::string(topic.file),
                   std::string(TopicTitle(topic)) + " - " + std::string(topic.file),
                   state.soundMode);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
@@ -12,8 +13,9 @@ void ShowOneLineNotice(Platform& p, std::string_view text, int sound) {
   const int width = static_cast<int>(shown.size()) + 6;
   const int left = std::max(1, (kScreenCols - width) / 2 + 1);
   HideMouse(p);
-  DrawWindow(p, "", 1, 11, left, 13, left + width - 1, AttributeOf(15, 4), 1, 4, sound);
-  PrintAt(p, shown, 12, left + 3, AttributeOf(15, 4));
+  DrawWindow(p, {11, left, 13, left + width - 1},
+             {.colour = kWhiteOnRed, .border = 1, .shadow = Shadow::kLowerRight, .sound = sound});
+  PrintAt(p, shown, 12, left + 3, kWhiteOnRed);
   ShowMouse(p);
   WaitKeyOrMouse(p, 0);
 }

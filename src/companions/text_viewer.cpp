@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 

@@ -5,6 +5,7 @@
 #include "analysis/heat.h"
 #include "data/files.h"
 #include "suite/companion_start.h"
+#include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
 
