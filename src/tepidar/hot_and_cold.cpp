@@ -13,10 +13,10 @@ namespace krv {
 
 namespace {
 
-constexpr ColorAttribute kTitleColour = AttributeOf(8, 3);   // dark grey on cyan
-constexpr ColorAttribute kValueColour = AttributeOf(15, 3);  // bright white on cyan
-constexpr ColorAttribute kCountColour = AttributeOf(8, 3);
-constexpr ColorAttribute kBusyColour = AttributeOf(31, 4);  // blinking bright white on red
+constexpr ColorAttribute kTitleColour = kDarkGreyOnCyan;
+constexpr ColorAttribute kValueColour = kWhiteOnCyan;
+constexpr ColorAttribute kCountColour = kDarkGreyOnCyan;
+constexpr ColorAttribute kBusyColour = kBlinkingWhiteOnRed;
 constexpr std::string_view kBusyNotice = " Calculating! ";
 
 ColorAttribute LabelColour(HeatLabel label) {
