@@ -99,6 +99,14 @@ TEST_F(HelpTest, TheHelpScreenThenEscHandsBackWithTheFlagSet) {
   EXPECT_TRUE(launcher.calls.size() == 1 && launcher.ranAt.empty());
 }
 
+TEST_F(HelpTest, TheRightButtonLeavesLikeEsc) {
+  t.input.Click(button::kRight, 10, 60, 2000);
+  ASSERT_TRUE(RunHelpProgram());
+  EXPECT_TRUE(launcher.ranAt.empty());
+  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_EQ(Started(), "KRV30");
+}
+
 TEST_F(HelpTest, WarrantyRunsThePagerOnItsFileAndTheMenuStartsAgainAtTheTop) {
   for (int i = 0; i < 11; ++i) t.input.Extended(scan::kDown, 100);
   t.input.Key("\r", 100).Key("\x1b", 3000);
