@@ -24,29 +24,6 @@ int FieldValue(std::string_view text, size_t index) {
 
 }  // namespace
 
-int HighestNumberValue(std::string_view text) {
-  std::string compact;
-  for (char c : text)
-    if (c != ' ' && c != '\t') compact += c;
-  size_t pos = 0;
-  bool negative = false;
-  if (pos < compact.size() && (compact[pos] == '-' || compact[pos] == '+'))
-    negative = compact[pos++] == '-';
-  double value = 0;
-  while (pos < compact.size() && compact[pos] >= '0' && compact[pos] <= '9' && value < 1e6)
-    value = value * 10 + (compact[pos++] - '0');
-  if (pos < compact.size() && compact[pos] == '.') {
-    double scale = 0.1;
-    for (++pos; pos < compact.size() && compact[pos] >= '0' && compact[pos] <= '9'; ++pos) {
-      value += (compact[pos] - '0') * scale;
-      scale /= 10;
-    }
-  }
-  // The default rounding mode rounds halves to even.
-  const int rounded = static_cast<int>(std::nearbyint(value));
-  return negative ? -rounded : rounded;
-}
-
 std::vector<int> CountHeat(GameType type, std::span<const std::string> numbersTexts, int topValue) {
   const GameTypeInfo* info = FindGameType(static_cast<int>(type));
   if (info == nullptr) return {};

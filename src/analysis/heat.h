@@ -12,11 +12,6 @@
 
 namespace krv {
 
-// The value of a catalogue highest-number text as a whole number: blanks
-// ignored, a decimal fraction allowed, rounded to the nearest (halves to
-// even); 0 when the text holds no number.
-int HighestNumberValue(std::string_view text);
-
 // Counts, indexed by value: 0-9 for the digit games, 0-topValue for the lotto
 // games (index 0 unused there).
 //

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "analysis/heat.h"
+#include "analysis/number_counts.h"
 #include "companions/one_line_notice.h"
 #include "data/files.h"
 #include "suite/companion_start.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/heat.h"
+#include "analysis/number_counts.h"
 #include "data/files.h"
 #include "suite/companion_start.h"
 #include "ui/keys.h"

@@ -123,13 +123,6 @@ TEST(CountHeat, LottoGamesCountTheMainNumbersUpToTheTopValue) {
   }
 }
 
-TEST(HighestNumberValue, RoundsHalvesToEvenAndIgnoresBlanks) {
-  const std::pair<const char*, int> cases[] = {{"49", 49},   {" 4 9", 49},  {"30.5", 30},
-                                               {"31.5", 32}, {"45.51", 46}, {"", 0},
-                                               {"abc", 0},   {"99 ", 99}};
-  for (auto [text, value] : cases) EXPECT_EQ(HighestNumberValue(text), value) << text;
-}
-
 TEST(HeatCountText, DigitsWhileTheyFitThenThousands) {
   EXPECT_EQ(HeatCountText(0, 3), "0");
   EXPECT_EQ(HeatCountText(999, 3), "999");

@@ -22,8 +22,9 @@ TEST(ManualText, TitlePageThenEveryTopicOnPagesOfItsOwn) {
                                            {"Credits", longText}};
   const std::string text = ManualText(topics);
 
-  const std::string header = "\r\n\r\n\r\n\r\n\r\n      " + std::string(kReportNoticeLine1) +
-                             "\r\n      " + std::string(kReportNoticeLine2) + "\r\n\r\n\r\n";
+  ReportText headed;
+  WriteReportHeader(headed);
+  const std::string header = headed.Bytes();  // the header of every printed report
   ASSERT_EQ(text.substr(0, header.size()), header);
   EXPECT_NE(text.find("       QUORVANE GOLD 3.0 - THE MANUAL\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n        1. Contact Us\r\n        2. Credits\r\n\f"), std::string::npos);
