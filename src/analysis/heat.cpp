@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/typed_number.h"
+#include "analysis/number_counts.h"
 
 namespace krv {
 
@@ -15,11 +15,9 @@ int DigitValue(std::string_view text, size_t index) {
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-// The value of the two characters from index (0-based); blanks are passed
-// over and reading stops at the first other character.
-int FieldValue(std::string_view text, size_t index) {
-  if (index >= text.size()) return 0;
-  return LeadingInteger(text.substr(index, 2), true);
+// The number field of two characters from index (0-based).
+int FieldAt(std::string_view text, size_t index) {
+  return index < text.size() ? FieldValue(text.substr(index, 2)) : 0;
 }
 
 }  // namespace
@@ -39,10 +37,10 @@ std::vector<int> CountHeat(GameType type, std::span<const std::string> numbersTe
   const bool sixth = type == GameType::Lotto6 || type == GameType::Lotto7;
   for (const std::string& text : numbersTexts) {
     std::vector<int> values;
-    for (size_t start : {0, 3, 6, 9, 12}) values.push_back(FieldValue(text, start));
-    if (sixth) values.push_back(FieldValue(text, 15));
+    for (size_t start : {0, 3, 6, 9, 12}) values.push_back(FieldAt(text, start));
+    if (sixth) values.push_back(FieldAt(text, 15));
     if (type == GameType::Lotto7)
-      values.push_back(FieldValue(text, std::max<size_t>(text.size(), 2) - 2));
+      values.push_back(FieldAt(text, std::max<size_t>(text.size(), 2) - 2));
     for (int v : values)
       if (v >= 1 && v <= topValue) ++counts[static_cast<size_t>(v)];
   }
