@@ -151,6 +151,27 @@ TEST_F(CalendarTest, ALeftClickReturnsAndOtherKeysAreIgnored) {
   EXPECT_EQ(launcher.state.returningFromCompanion, 1);
 }
 
+TEST_F(CalendarTest, OnAMonochromeDisplayTheHintsStayReadable) {
+  struct MonoDisplay : test::FrameDisplay {
+    using FrameDisplay::FrameDisplay;
+    bool Colour() const override { return false; }
+  } mono{t.clock};
+  Platform monoPlatform{t.clock, t.input, mono, t.speaker, t.printer, launcher};
+  t.input.Key("\x1b", 500);
+  try {
+    RunCalendar(monoPlatform, state, mainFolder);
+  } catch (const test::ProgramReplaced&) {
+  }
+  const Console& shown = monoPlatform.console;
+  EXPECT_EQ(test::RowAttributes(shown, 12, 20, 1), "07");  // the window
+  EXPECT_EQ(test::RowAttributes(shown, 10, 34, 1), "07");  // the title
+  // Black on the black background would hide the hints: they keep the text colour.
+  EXPECT_EQ(test::RowAttributes(shown, 8, 21, 1), "07");
+  EXPECT_EQ(test::RowAttributes(shown, 18, 20, 1), "07");
+  EXPECT_EQ(test::RowAttributes(shown, 14, 52, 2), "8F8F");  // today, blinking
+  EXPECT_EQ(test::RowAttributes(shown, 14, 47, 2), "0F0F");
+}
+
 // Sounds made by a calendar run with the sound mode and the keys given.
 size_t CalendarSounds(int sound, const std::vector<int>& scanCodes, const std::string& folder) {
   test::TestPlatform t;
