@@ -127,7 +127,7 @@ std::string AskHighestNumber(Platform& p) {
   for (;;) {
     PrintText(p, 10, 62, 14, 3, std::string(12, ' '));
     PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
-    const std::string text = ReadLine(p, 10, 62, 12);
+    std::string text = ReadLine(p, 10, 62, 12);
     const int value = TypedNumberValue(text);
     if (value >= 15 && value <= 99 && IsWritableText(text)) return text;
   }

@@ -13,7 +13,7 @@ namespace krv {
 namespace {
 
 // A hand-off is about 8 KB; anything far larger is not one.
-constexpr off_t kLargestHandOff = 64 * 1024;
+constexpr off_t kLargestHandOff = off_t{64} * 1024;
 
 std::string TempFolder() {
   const char* folder = std::getenv("TMPDIR");

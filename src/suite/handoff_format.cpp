@@ -10,7 +10,7 @@ namespace krv {
 namespace {
 
 constexpr char kHeader[] = "QUORVANE-HANDOFF 1";
-constexpr size_t kScreenBytes = kScreenRows * kScreenCols * 2;
+constexpr size_t kScreenBytes = size_t{kScreenRows} * kScreenCols * 2;
 
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";

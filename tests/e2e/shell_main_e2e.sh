@@ -15,6 +15,9 @@ e2e_wait_for "Where every drawing counts!"
 e2e_keys Space
 e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
 today="$(date +%m/%d/%Y)"
+# The screen arrives in pieces on a busy machine: wait for row 1 itself too.
+e2e_wait_for "Files     Analyze     Reports     Options     Exit" || e2e_fail "no menu titles"
+e2e_wait_for "$today" || e2e_fail "no date"
 row1="$(e2e_row 1)"
 [[ "$row1" == "     Files     Analyze     Reports     Options     Exit"*"$today"* ]] ||
   e2e_fail "row 1 is not the menu title line with today's date: '$row1'"

@@ -48,7 +48,7 @@ std::string Describe(const InputEvent& e) {
     case InputEvent::Kind::kResize:
       return "Resize";
   }
-  for (unsigned char c : e.key) s << (c >= 32 && c < 127 ? std::string(1, c) : "\\" + std::to_string(c));
+  for (unsigned char c : e.key) s << (c >= 32 && c < 127 ? std::string(1, static_cast<char>(c)) : "\\" + std::to_string(c));
   s << ")";
   return s.str();
 }
