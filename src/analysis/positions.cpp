@@ -33,6 +33,7 @@ std::vector<PositionSummary> Summaries(const std::vector<std::vector<int>>& draw
   for (size_t d = from; d < draws.size(); ++d)
     for (size_t j = 0; j < positions; ++j) sums[j].Add(draws[d][j]);
   std::vector<PositionSummary> out;
+  out.reserve(sums.size());
   for (const PositionAccumulator& a : sums) out.push_back(a.Summary());
   return out;
 }
@@ -44,14 +45,15 @@ PositionTable AveragePositions(GameType type, std::span<const std::string> numbe
   PositionTable table;
   const GameTypeInfo* info = FindGameType(static_cast<int>(type));
   if (info == nullptr) return table;
-  const size_t positions = static_cast<size_t>(info->mainNumbers);
+  const int mainNumbers = info->mainNumbers;
+  const auto positions = static_cast<size_t>(mainNumbers);
 
   // Main numbers (sorted for lotto games), the bonus ball last.
   std::vector<std::vector<int>> draws;
   for (const std::string& text : numbersTexts) {
     std::optional<std::vector<int>> values = ParseNumbers(type, text);
     if (!values) continue;
-    if (!info->digitGame) std::sort(values->begin(), values->begin() + positions);
+    if (!info->digitGame) std::sort(values->begin(), values->begin() + mainNumbers);
     draws.push_back(std::move(*values));
   }
   table.drawings = static_cast<int>(draws.size());

@@ -52,7 +52,8 @@ void DrawMonth(Platform& p, const CalendarColours& colours, int year, int month)
 // Exploding, with the shadow to the lower right.
 void DrawCalendarWindow(Platform& p, const CalendarColours& colours, int sound) {
   DrawWindow(p, {kTop, kLeft, kBottom, kRight},
-             {.titlePosition = TitlePosition::kTopCentre,
+             {.title = "",
+              .titlePosition = TitlePosition::kTopCentre,
               .colour = colours.window,
               .border = ShadeBorder(),
               .shadow = Shadow::kLowerRight,

@@ -56,7 +56,8 @@ void DrawHelpScreen(Platform& p, int sound) {
   p.console.SetColor(-1, 0);
   p.console.SetPrintArea(1, kScreenRows);
   p.console.ClearPrintArea();
-  WindowOptions window{.titlePosition = TitlePosition::kTopCentre,
+  WindowOptions window{.title = "",
+                       .titlePosition = TitlePosition::kTopCentre,
                        .colour = AttributeOf(14, 1),
                        .border = 3,
                        .shadow = Shadow::kNone,

@@ -14,7 +14,11 @@ void ShowOneLineNotice(Platform& p, std::string_view text, int sound) {
   const int left = std::max(1, (kScreenCols - width) / 2 + 1);
   HideMouse(p);
   DrawWindow(p, {11, left, 13, left + width - 1},
-             {.colour = kWhiteOnRed, .border = 1, .shadow = Shadow::kLowerRight, .sound = sound});
+             {.title = "",
+              .colour = kWhiteOnRed,
+              .border = 1,
+              .shadow = Shadow::kLowerRight,
+              .sound = sound});
   PrintAt(p, shown, 12, left + 3, kWhiteOnRed);
   ShowMouse(p);
   WaitKeyOrMouse(p, 0);
