@@ -65,7 +65,7 @@ struct ScreenBox {
 };
 
 struct WindowOptions {
-  std::string title;  // none when empty
+  std::string title{};  // none when empty
   TitlePosition titlePosition = TitlePosition::kTopLeft;
   bool titleReversed = false;  // the title in the window's colours swapped
   ColorAttribute colour = kLightGreyOnBlack;
