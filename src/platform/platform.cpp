@@ -7,7 +7,7 @@ Platform::Platform(Clock& clockIn, EventSource& inputIn, Display& displayIn, Spe
     : clock(clockIn),
       input(inputIn),
       display(displayIn),
-      speaker(speakerIn),
+      speaker(*this, speakerIn),
       printer(printerIn),
       launcher(launcherIn) {
   mouse.SetPresent(input.ReportsMouse());
@@ -73,6 +73,11 @@ void Platform::Idle(int maxMs) {
   pending_.clear();
   input.Wait(maxMs, pending_);
   Apply(pending_);
+}
+
+void Platform::TimedSpeaker::Tone(double hz, double ms) {
+  device_.Tone(hz, ms);
+  platform_.Delay(ms);
 }
 
 void Platform::Delay(double ms) {

@@ -26,6 +26,22 @@ namespace krv {
 
 class Platform {
  public:
+  // The speaker as the programs use it: a tone plays to its end before Tone
+  // returns. The device only starts it; the time passes through Delay, the
+  // same waiting point as every other.
+  class TimedSpeaker {
+   public:
+    TimedSpeaker(Platform& platform, Speaker& device) : platform_(platform), device_(device) {}
+    void Tone(double hz, double ms);
+    void Off() { device_.Off(); }
+    void Bell() { device_.Bell(); }
+
+   private:
+    Platform& platform_;
+    Speaker& device_;
+  };
+
+  // speaker is the device (see TimedSpeaker).
   Platform(Clock& clock, EventSource& input, Display& display, Speaker& speaker, Printer& printer,
            Launcher& launcher);
   // One platform stands for the one screen and its devices: never copied.
@@ -39,7 +55,7 @@ class Platform {
   Clock& clock;
   EventSource& input;
   Display& display;
-  Speaker& speaker;
+  TimedSpeaker speaker;
   Printer& printer;
   Launcher& launcher;
 

@@ -1,6 +1,7 @@
 // One character cell of the 80x25 text screen and the colour attribute byte.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace krv {
@@ -23,5 +24,8 @@ constexpr ColorAttribute AttributeOf(int foreground, int background) {
 
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
+
+// One row of the screen, column c at index c - 1.
+using ScreenRow = std::array<ScreenCell, kScreenCols>;
 
 }  // namespace krv

@@ -106,14 +106,18 @@ void TerminalInput::Wait(int maxMs, std::vector<InputEvent>& out) {
         resize.kind = InputEvent::Kind::kResize;
         out.push_back(resize);
       }
-      if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
         // Non-blocking only for the read, so that a spurious wake-up cannot
         // hang us; left on, the flag would be shared with the shell (the same
         // open terminal) and break its reads after we end.
         const int flags = fcntl(fd_, F_GETFL);
         fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-        if (!ReadAvailable(out)) endOfInput_ = true;
+        const bool open = ReadAvailable(out);
         fcntl(fd_, F_SETFL, flags);
+        if (!open) {
+          endOfInput_ = true;
+          if (onHangUp_) onHangUp_();
+        }
       }
     }
     decoder_.Expire(clock_.NowMs(), out);

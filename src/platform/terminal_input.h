@@ -6,6 +6,8 @@
 // Resize event (the signal handler only writes to a pipe that poll watches).
 #pragma once
 
+#include <functional>
+
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/input_decoder.h"
@@ -22,6 +24,9 @@ class TerminalInput : public EventSource {
 
   void Wait(int maxMs, std::vector<InputEvent>& out) override;
   bool ReportsMouse() const override { return mouse_; }
+  // Called when the input ends or fails (the terminal hung up); without it
+  // the input is simply no longer read.
+  void OnHangUp(std::function<void()> handler) { onHangUp_ = std::move(handler); }
 
  private:
   // Reads what is there without blocking; false at end of input.
@@ -32,6 +37,7 @@ class TerminalInput : public EventSource {
   InputDecoder decoder_;
   bool mouse_ = false;
   bool endOfInput_ = false;
+  std::function<void()> onHangUp_;
 };
 
 // Whether a terminal of this kind reports the mouse in the xterm way: it has

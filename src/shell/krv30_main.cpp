@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lotto/lotto_analyses.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
 #include "shell/report_commands.h"
 #include "shell/startup.h"
@@ -34,6 +35,7 @@ void InstallReportCommands() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  krv::RequireTerminal("KRV30");
   krv::SharedState state;
   krv::TerminalPlatform terminal;
   const std::vector<std::string> args(argv, argv + argc);

@@ -12,6 +12,7 @@
 #include "support/fake_clock.h"
 #include "support/null_display.h"
 #include "support/scripted_input.h"
+#include "support/recording_speaker.h"
 
 namespace krv::test {
 
