@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "companions/calendar.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
 #include "suite/companion_start.h"
 #include "suite/program_files.h"
 
 int main(int argc, char** argv) {
+  krv::RequireTerminal("krv_cal");
   krv::SharedState state;
   krv::TerminalPlatform terminal;
   krv::TakeHandOff(std::vector<std::string>(argv, argv + argc), state, terminal.platform().console);

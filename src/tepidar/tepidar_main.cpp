@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
 #include "suite/companion_start.h"
 #include "suite/program_files.h"
 #include "tepidar/hot_and_cold.h"
 
 int main(int argc, char** argv) {
+  krv::RequireTerminal("TEPIDAR");
   krv::SharedState state;
   krv::TerminalPlatform terminal;
   krv::TakeHandOff(std::vector<std::string>(argv, argv + argc), state, terminal.platform().console);
