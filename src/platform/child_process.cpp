@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 namespace krv {
 
@@ -58,6 +59,7 @@ int RunChild(const std::vector<std::string>& argv, const ChildOptions& options) 
   const pid_t pid = fork();
   if (pid == 0) {
     signal(SIGPIPE, SIG_DFL);
+    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
     if (options.useStdin) dup2(input[0], STDIN_FILENO);
     if (options.output) dup2(output[1], STDOUT_FILENO);
     if (options.quiet) {

@@ -50,6 +50,15 @@ bool TerminalDisplay::CheckSize() {
   return rows_ >= kScreenRows && cols_ >= kScreenCols;
 }
 
+bool TerminalDisplay::Showing() const {
+  if (tooSmall_) return false;
+  winsize size{};
+  if (ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return true;  // no size known: the screen is taken to be as drawn
+  }
+  return size.ws_row >= kScreenRows && size.ws_col >= kScreenCols;
+}
+
 void TerminalDisplay::Flush(Console& console, const std::optional<PointerOverlay>& pointer) {
   if (session_.Generation() != seenGeneration_) {
     seenGeneration_ = session_.Generation();

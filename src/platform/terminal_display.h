@@ -30,6 +30,9 @@ class TerminalDisplay : public Display {
   void Flush(Console& console, const std::optional<PointerOverlay>& pointer) override;
   void Bell() override;
   bool Colour() const override { return encoder_.Codes().colours >= 8; }
+  // False while the request to enlarge stands or the terminal has just
+  // become too small; true again once a flush has drawn the screen.
+  bool Showing() const override;
 
   static constexpr const char* kTooSmallMessage =
       "Please make the terminal at least 80 columns by 25 rows";

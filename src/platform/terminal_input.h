@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/event_source.h"
@@ -35,6 +36,8 @@ class TerminalInput : public EventSource {
   Clock& clock_;
   int fd_;
   InputDecoder decoder_;
+  // Bytes read while the terminal was being set up (keys typed early).
+  std::string early_;
   bool mouse_ = false;
   bool endOfInput_ = false;
   std::function<void()> onHangUp_;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/terminal_check.h"
+#include "platform/kitty_keyboard.h"
 
 namespace krv {
 
@@ -59,6 +60,7 @@ void SetGiveBack(const std::string& bytes) {
 void GiveBack() {
   if (!g_inOurMode) return;
   g_inOurMode = 0;
+  kitty_keyboard::Off();
   const int i = g_giveBackIndex;
   WriteAll(g_giveBack[i], static_cast<size_t>(g_giveBackLength[i]));
   if (g_haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
@@ -149,6 +151,7 @@ void TerminalSession::LeaveCursorAt(int row, int col) {
 
 void TerminalSession::Enter() {
   EnterRawMode();
+  kitty_keyboard::Start(STDIN_FILENO, STDOUT_FILENO);
   WriteAll(kMouseOn, sizeof kMouseOn - 1);
   active_ = true;
   ++generation_;
@@ -164,6 +167,7 @@ void TerminalSession::Resume() {
   if (!active_ || !suspended_) return;
   suspended_ = false;
   EnterRawMode();
+  kitty_keyboard::On();
   WriteAll(kMouseOn, sizeof kMouseOn - 1);
   // The other program drew over our screen: the display starts afresh.
   ++generation_;

@@ -5,8 +5,10 @@
 // nothing else), the character set from the user's locale (UTF-8, or the
 // line-drawing set and ASCII), the terminal in raw mode without echo (the
 // bytes go to our decoder), mouse reporting on (any-motion tracking, SGR
-// form). The program draws on the normal screen, not the alternate one, so
-// that its last screen stays on the terminal after it has ended.
+// form), the kitty keyboard protocol where the terminal speaks it
+// (kitty_keyboard.h), off again whenever the terminal is given back. The
+// program draws on the normal screen, not the alternate one, so that its
+// last screen stays on the terminal after it has ended.
 //
 // Giving back: plain attributes, the cursor shown at the console cursor's
 // place (where the last screen puts it), mouse reporting off, the terminal's

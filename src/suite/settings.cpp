@@ -1,5 +1,7 @@
 #include "suite/settings.h"
 
+#include <filesystem>
+
 #include "data/settings_file.h"
 
 namespace krv {
@@ -28,6 +30,12 @@ void ReadSoundSetting(SharedState& state) {
 }
 
 void ReadSortSetting(SharedState& state) {
+  // A new data folder starts with sorting on: an empty file would hold no
+  // letter, and the toggle could then never turn sorting off.
+  std::error_code error;
+  if (!std::filesystem::exists(kSortFileName, error) && !error) {
+    WriteSettingLetter(kSortFileName, 'Y');
+  }
   const char letter = ReadSettingLetter(kSortFileName);
   state.sortFlag = letter == '\0' ? std::string() : std::string(1, letter);
 }

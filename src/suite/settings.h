@@ -15,7 +15,8 @@ char SoundLetter(int soundMode);
 
 // soundMode from SOUND.DAT (unchanged when it holds no known letter).
 void ReadSoundSetting(SharedState& state);
-// sortFlag from SORT.DAT: its letter, or empty when the file holds none.
+// sortFlag from SORT.DAT: its letter, or empty when the file holds none. A
+// missing SORT.DAT is created holding "Y" (sorting on).
 void ReadSortSetting(SharedState& state);
 
 // Sets soundMode and stores its letter in SOUND.DAT.

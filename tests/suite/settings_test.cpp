@@ -38,10 +38,21 @@ TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
   WriteFile(kSortFileName, "N" + std::string(127, ' '));
   ReadSortSetting(state);
   EXPECT_EQ(state.sortFlag, "N");
-  std::filesystem::remove(kSortFileName);
+  WriteFile(kSortFileName, "");  // an existing empty file holds no letter
   ReadSortSetting(state);
   EXPECT_EQ(state.sortFlag, "");
-  EXPECT_TRUE(Exists(kSortFileName));
+  EXPECT_EQ(FileBytes(kSortFileName), "");
+}
+
+// In a new data folder the sort toggle must work: the file made at start-up
+// says "Y", so the first toggle turns sorting off.
+TEST_F(SettingsTest, MissingSortFileIsCreatedHoldingYAndTheToggleWorks) {
+  ReadSortSetting(state);
+  EXPECT_EQ(state.sortFlag, "Y");
+  EXPECT_EQ(FileBytes(kSortFileName), "Y" + std::string(127, ' '));
+  ToggleSort(state);
+  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'N');
 }
 
 TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {

@@ -216,6 +216,12 @@ void TerminalModel::Csi(char final) {
       return;
     case 'c':
       if (privateMode) return;  // the Linux console's cursor shape
+      if (params_.empty()) return;  // the device attributes query: no effect on the screen
+      break;
+    case 'u':
+      // The kitty keyboard protocol's query, push and pop: no effect on the
+      // screen.
+      if (!params_.empty() && (params_[0] == '?' || params_[0] == '>' || params_[0] == '<')) return;
       break;
     case 'h':
     case 'l': {
