@@ -115,7 +115,8 @@ int RunAveragePosition(Platform& p, SharedState& state, const std::string& mainF
     return ReturnToMain(p, state, mainFolder);
   }
   std::vector<std::string> numbers;
-  for (Drawing& d : ReadDrawings(state.selectedName)) numbers.push_back(std::move(d.numbers));
+  for (Drawing& d : ReadDrawings(state.dataFolder, state.selectedName))
+    numbers.push_back(std::move(d.numbers));
   const PositionTable table = AveragePositions(static_cast<GameType>(state.gameType), numbers);
   if (table.drawings == 0) {
     ShowOneLineNotice(p, "The database " + state.selectedName + " holds no drawings yet.",

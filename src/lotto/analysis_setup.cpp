@@ -82,9 +82,9 @@ void FillAnalysisStatistics(Platform& p, const SharedState& state) {
   PrintAt(p, "Number of entries to analyze: " + state.entriesToAnalyze, 7, 5, colour);
 }
 
-std::vector<std::string> LoadDrawingNumbers(std::string_view databaseName) {
+std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder, std::string_view databaseName) {
   std::vector<std::string> numbers;
-  for (Drawing& drawing : ReadDrawings(databaseName)) numbers.push_back(std::move(drawing.numbers));
+  for (Drawing& drawing : ReadDrawings(folder, databaseName)) numbers.push_back(std::move(drawing.numbers));
   return numbers;
 }
 
@@ -126,7 +126,7 @@ AnalysisSetupResult RunAnalysisSetup(Platform& p, SharedState& state,
   AskEntriesToAnalyze(p, state, options.promptBackground);
   result.entries = TypedNumberValue(state.entriesToAnalyze);
   ShowAnalysisStatistics(p, state);
-  result.drawingNumbers = LoadDrawingNumbers(state.selectedName);
+  result.drawingNumbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
   FillAnalysisStatistics(p, state);
   result.item = ChooseDisplay(p, state, options.items);
   if (!options.items.empty()) result.pickSize = options.items[result.item - 1].pickSize;

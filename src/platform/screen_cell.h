@@ -13,6 +13,11 @@ using ColorAttribute = std::uint8_t;
 struct ScreenCell {
   std::uint8_t ch = ' ';  // code page 437 character code
   ColorAttribute attr = 7;
+  // The background is the light one of its colour (background colours
+  // 8-15, such as 12, light red), which the attribute byte cannot hold. The
+  // terminal shows it where it has sixteen background colours, else the
+  // attribute's own background.
+  bool lightBackground = false;
   friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
 };
 

@@ -68,14 +68,16 @@ void ScreenEncoder::Forget() {
   cursorMode_ = -1;
 }
 
-ScreenEncoder::Look ScreenEncoder::LookOf(ColorAttribute attr) const {
+ScreenEncoder::Look ScreenEncoder::LookOf(const ScreenCell& cell) const {
+  const ColorAttribute attr = cell.attr;
   const int fg = attr & 15;
   const int bg = (attr >> 4) & 7;
   Look look;
   look.blink = (attr & 128) != 0 && !codes_.blink.empty();
   if (codes_.colours >= 8) {
     look.fg = codes_.colours >= 16 ? fg : (fg & 7);
-    look.bg = bg;
+    // A light background (8-15) where the terminal has sixteen colours.
+    look.bg = cell.lightBackground && codes_.colours >= 16 ? bg + 8 : bg;
     // Eight colours: the bright foregrounds as bold.
     look.bold = codes_.colours < 16 && fg >= 8 && !codes_.bold.empty();
   } else {
@@ -103,7 +105,7 @@ bool ScreenEncoder::Erasable(const ScreenCell& cell) const {
   if (codes_.eraseLine.empty() && codes_.eraseChars.empty()) return false;
   // With colours only a terminal that erases in the current background will
   // do; without them an erased cell is a plain one, right unless reversed.
-  return codes_.colours >= 8 ? codes_.backgroundErase : !LookOf(cell.attr).reverse;
+  return codes_.colours >= 8 ? codes_.backgroundErase : !LookOf(cell).reverse;
 }
 
 void ScreenEncoder::AppendAttribute(std::string_view code, size_t mergeFrom,
@@ -168,7 +170,7 @@ void ScreenEncoder::Put(int row, int col, const ScreenCell& cell, std::string& o
   // that one is written with the wrap turned off, or not at all.
   const bool lastCell = codes_.autoWrap && !codes_.lateWrap && row == rows_ && col == cols_;
   if (lastCell && (codes_.wrapOff.empty() || codes_.wrapOn.empty())) return;
-  SetLook(LookOf(cell.attr), glyph.blank, out);
+  SetLook(LookOf(cell), glyph.blank, out);
   if (glyph.line) {
     if (state_.set != Set::kLines) {
       out += codes_.enterLineDrawing;
@@ -234,10 +236,10 @@ int ScreenEncoder::Erase(int row, int col, int last, const ScreenRow& target,
                          const RowChanges& changed, std::string& out) {
   const ScreenCell& first = target[static_cast<size_t>(col - 1)];
   if (!Erasable(first)) return 0;
-  const Look look = LookOf(first.attr);
+  const Look look = LookOf(first);
   const auto sameBlank = [&](int c) {
     const ScreenCell& cell = target[static_cast<size_t>(c - 1)];
-    const Look other = LookOf(cell.attr);
+    const Look other = LookOf(cell);
     return Erasable(cell) && other.bg == look.bg && other.reverse == look.reverse;
   };
   int end = col;  // the run of like blanks: col .. end

@@ -81,7 +81,7 @@ class ScreenEncoder {
     int col = 0;
   };
 
-  Look LookOf(ColorAttribute attr) const;
+  Look LookOf(const ScreenCell& cell) const;
   Glyph GlyphOf(std::uint8_t code) const;
   bool Erasable(const ScreenCell& cell) const;
   // The attributes for a cell, sent only where they change.

@@ -95,9 +95,9 @@ std::optional<TerminalCodes> CurrentTerminalCodes() {
       const int bright = pc >= 8 && codes.colours == 16 ? 8 : 0;
       codes.foreground[static_cast<size_t>(pc)] =
           ansi ? Evaluate(setaf, kAnsiColour[base] + bright) : Evaluate(setf, base + bright);
-      if (pc < 8)
+      if (pc < 8 || codes.colours == 16)
         codes.background[static_cast<size_t>(pc)] =
-            ansi ? Evaluate(setab, kAnsiColour[base]) : Evaluate(setb, base);
+            ansi ? Evaluate(setab, kAnsiColour[base] + bright) : Evaluate(setb, base + bright);
     }
   }
 

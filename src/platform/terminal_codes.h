@@ -29,9 +29,10 @@ struct TerminalCodes {
   bool backgroundErase = false;  // bce: erasing fills with the current background
   // 0 (monochrome), 8, or 16 and more.
   int colours = 0;
-  // Foregrounds 0-15 and backgrounds 0-7 in the PC order (blue 1, red 4).
+  // Foregrounds 0-15 and backgrounds 0-7 in the PC order (blue 1, red 4);
+  // with 16 colours also the light backgrounds 8-15.
   std::array<std::string, 16> foreground;
-  std::array<std::string, 8> background;
+  std::array<std::string, 16> background;
   // For each VT100 line-drawing letter, what the terminal wants sent in the
   // line-drawing set (acsc), 0 where it has no such glyph.
   std::array<char, 128> lineDrawing{};

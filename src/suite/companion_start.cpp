@@ -9,6 +9,10 @@ namespace krv {
 void TakeHandOff(const std::vector<std::string>& args, SharedState& state, Console& screen) {
   const std::optional<std::string> path = HandOffPath(args);
   if (!path || !ReadHandOffFile(*path, state, screen)) state = SharedState{};
+  // The data files are those of the folder the program is started in (the
+  // main program's, which starts it there); when it cannot be opened, the
+  // file operations say why.
+  DataFolder::Open(".", state.dataFolder);
 }
 
 bool RefusedWithoutMain(Platform& p, const SharedState& state) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "data/file_name.h"
+
 namespace krv {
 
 namespace {
@@ -157,7 +159,9 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
       !row || !col || !foreground || !background || !cells || cells->size() != kScreenBytes)
     return false;
 
+  // The data folder is the receiver's own.
   SharedState s;
+  s.dataFolder = state.dataFolder;
   s.selectedName = *name;
   s.gameType = *gameType;
   s.highestNumber = *highest;
@@ -170,6 +174,13 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   s.lastDate = DrawingDate{*month, *day, *year};
   s.returningFromCompanion = *returning;
   s.startedByMain = *started;
+  // A name that cannot name a drawing file of the folder (a path, the
+  // catalogue's own name) is no selection: the program starts with none.
+  if (!s.selectedName.empty() && !IsPlainFileName(s.selectedName)) {
+    s.selectedName.clear();
+    s.gameType = 0;
+    s.highestNumber.clear();
+  }
   state = s;
 
   size_t i = 0;

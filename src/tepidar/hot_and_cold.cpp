@@ -146,7 +146,8 @@ int RunHotAndCold(Platform& p, SharedState& state, const std::string& mainFolder
     // The busy notice is seen while a large database is counted.
     p.Flush();
     std::vector<std::string> numbers;
-    for (Drawing& d : ReadDrawings(state.selectedName)) numbers.push_back(std::move(d.numbers));
+    for (Drawing& d : ReadDrawings(state.dataFolder, state.selectedName))
+      numbers.push_back(std::move(d.numbers));
     state.totalEntries = static_cast<int>(numbers.size());
     const std::vector<int> counts =
         CountHeat(static_cast<GameType>(state.gameType), numbers, layout->topValue);

@@ -134,7 +134,7 @@ TEST_F(AnalysisSetupTest, MoreThanAThousandDrawingsAreAllLoadedAndCanAllBeAnalys
 }
 
 TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {
-  EXPECT_TRUE(LoadDrawingNumbers("NONE").empty());
+  EXPECT_TRUE(LoadDrawingNumbers(DataFolder{}, "NONE").empty());
   EXPECT_TRUE(Exists("NONE.KRV"));
 }
 

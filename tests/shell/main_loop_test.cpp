@@ -41,7 +41,7 @@ TEST_F(MainLoopTest, SoundTickIsStoredAndTheNextWindowTicks) {
   ThenExit(t.input);
   MainLoop(t.p, state);
   EXPECT_EQ(state.soundMode, 2);
-  EXPECT_EQ(ReadSettingLetter("SOUND.DAT"), 'B');
+  EXPECT_EQ(ReadSettingLetter(folder, "SOUND.DAT"), 'B');
   EXPECT_TRUE(HasTone(t, 1350, 1360));  // the tick of the about panel
 }
 
@@ -52,7 +52,7 @@ TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
   ThenExit(t.input);
   MainLoop(t.p, state);
   EXPECT_EQ(state.soundMode, 0);
-  EXPECT_EQ(ReadSettingLetter("SOUND.DAT"), 'D');
+  EXPECT_EQ(ReadSettingLetter(folder, "SOUND.DAT"), 'D');
   EXPECT_TRUE(HasTone(t, 699, 701));  // the bar's error chirp
 }
 
@@ -204,10 +204,10 @@ TEST_F(DispatchTest, ToggleSortTwiceFromY) {
   SyncSortMark(table, state);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
-  EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'N');
+  EXPECT_EQ(ReadSettingLetter(folder, "SORT.DAT"), 'N');
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOff);
   ChooseToggleSort();
-  EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'Y');
+  EXPECT_EQ(ReadSettingLetter(folder, "SORT.DAT"), 'Y');
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
 }
 

@@ -50,34 +50,34 @@ TEST_F(SettingsTest, MissingSortFileIsCreatedHoldingYAndTheToggleWorks) {
   ReadSortSetting(state);
   EXPECT_EQ(state.sortFlag, "Y");
   EXPECT_EQ(FileBytes(kSortFileName), "Y" + std::string(127, ' '));
-  ToggleSort(state);
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "N");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'N');
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
 }
 
 TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
   const std::pair<int, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {0, 'D'}};
   for (auto [mode, letter] : cases) {
-    ChooseSound(state, mode);
+    ChooseSound(t.p, state, mode);
     EXPECT_EQ(state.soundMode, mode);
-    EXPECT_EQ(ReadSettingLetter(kSoundFileName), letter);
+    EXPECT_EQ(ReadSettingLetter(folder, kSoundFileName), letter);
     EXPECT_EQ(FileBytes(kSoundFileName).size(), kSettingRecordSize);
   }
 }
 
 TEST_F(SettingsTest, ToggleSortSwapsYAndNOnly) {
   state.sortFlag = "Y";
-  ToggleSort(state);
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "N");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'N');
-  ToggleSort(state);
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "Y");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'Y');
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'Y');
 
   for (const std::string other : {"", "X"}) {
     WriteFile(kSortFileName, other);
     state.sortFlag = other;
-    ToggleSort(state);
+    ToggleSort(t.p, state);
     EXPECT_EQ(state.sortFlag, other);
     EXPECT_EQ(FileBytes(kSortFileName), other);
   }
