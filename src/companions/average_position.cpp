@@ -7,6 +7,7 @@
 #include "companions/one_line_notice.h"
 #include "data/files.h"
 #include "suite/companion_start.h"
+#include "suite/folder_change.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
@@ -114,9 +115,14 @@ int RunAveragePosition(Platform& p, SharedState& state, const std::string& mainF
                       state.soundMode);
     return ReturnToMain(p, state, mainFolder);
   }
+  FileResult problem;
   std::vector<std::string> numbers;
-  for (Drawing& d : ReadDrawings(state.dataFolder, state.selectedName))
+  for (Drawing& d : ReadDrawings(state.dataFolder, state.selectedName, &problem))
     numbers.push_back(std::move(d.numbers));
+  if (!problem.ok()) {
+    ShowReadProblem(p, problem);
+    return ReturnToMain(p, state, mainFolder);
+  }
   const PositionTable table = AveragePositions(static_cast<GameType>(state.gameType), numbers);
   if (table.drawings == 0) {
     ShowOneLineNotice(p, "The database " + state.selectedName + " holds no drawings yet.",

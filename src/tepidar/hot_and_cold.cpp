@@ -6,6 +6,7 @@
 #include "analysis/number_counts.h"
 #include "data/files.h"
 #include "suite/companion_start.h"
+#include "suite/folder_change.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
@@ -145,10 +146,16 @@ int RunHotAndCold(Platform& p, SharedState& state, const std::string& mainFolder
     DrawHeatFrame(p, *layout, highest, state.soundMode);
     // The busy notice is seen while a large database is counted.
     p.Flush();
+    FileResult problem;
     std::vector<std::string> numbers;
-    for (Drawing& d : ReadDrawings(state.dataFolder, state.selectedName))
+    for (Drawing& d : ReadDrawings(state.dataFolder, state.selectedName, &problem))
       numbers.push_back(std::move(d.numbers));
     state.totalEntries = static_cast<int>(numbers.size());
+    if (!problem.ok()) {
+      // Counts of a file that could not be read would all say COLD.
+      ShowReadProblem(p, problem);
+      return ReturnToMain(p, state, mainFolder);
+    }
     const std::vector<int> counts =
         CountHeat(static_cast<GameType>(state.gameType), numbers, layout->topValue);
     ShowCountsAndLabels(p, *layout, highest, counts);

@@ -82,6 +82,16 @@ TEST_F(AveragePositionTest, TheBonusBallHasALineOfItsOwnAndDigitsAreSetAgainstFo
   EXPECT_EQ(Row(13, 8, 60), "   3       4.50      3.00     1     5       3.00     1     5");
 }
 
+TEST_F(AveragePositionTest, ADrawingFileThatCannotBeReadIsNamed) {
+  std::filesystem::create_directory("LOTTO6.KRV");
+  Select("LOTTO6", 6, "49");
+  t.input.Key("x", 500);
+  ASSERT_TRUE(RunMidpoint());
+  EXPECT_TRUE(t.display.EverShown("LOTTO6.KRV is not a regular file: it is not used"));
+  EXPECT_FALSE(t.display.EverShown("[ AVERAGE POSITION ]"));
+  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+}
+
 TEST_F(AveragePositionTest, NoSelectionOrNoDrawingsGiveOneLineThenTheMainProgram) {
   struct Case {
     int type;

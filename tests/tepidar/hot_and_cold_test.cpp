@@ -184,6 +184,17 @@ TEST_F(HotAndColdTest, NoSelectionOrASmallHighestNumberGoesStraightBack) {
   }
 }
 
+TEST_F(HotAndColdTest, ADrawingFileThatCannotBeReadIsNamedAndNothingIsCounted) {
+  WriteFile("ELSEWHERE", Drawings({"385"}));
+  std::filesystem::create_symlink("ELSEWHERE", "PICK3.KRV");
+  Select("PICK3", 3, "9");
+  ASSERT_TRUE(RunWithKey());
+  EXPECT_TRUE(t.display.EverShown("PICK3.KRV is a symbolic link: it is not used"));
+  EXPECT_EQ(Row(11, 37, 10), "    │     ");  // no count and no label for digit 3
+  EXPECT_EQ(launcher.state.totalEntries, 0);
+  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+}
+
 TEST_F(HotAndColdTest, WhenTheMainProgramCannotStartItSaysSo) {
   Select("PICK3", 3, "9");
   launcher.fails = true;
