@@ -1,4 +1,6 @@
 // Starting outside programs from an argument vector.
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -51,6 +53,16 @@ TEST(TerminalLauncher, StandardInputIsFedToTheChild) {
   options.output = &out;
   EXPECT_EQ(RunChild({"cat"}, options), 0);
   EXPECT_EQ(out, "line one\nline two\n");
+}
+
+// Ctrl+C in the shell reaches the whole foreground group: it is the
+// child's to answer, and must not end the program that waits for it.
+TEST(TerminalLauncher, AnInterruptSentWhileTheChildRunsLeavesTheWaitingProgram) {
+  EXPECT_EQ(RunChild({"sh", "-c", "kill -INT $PPID; kill -QUIT $PPID; exit 3"}), 3);
+  // Afterwards the program's own handling is back.
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_NE(now.sa_handler, SIG_IGN);
 }
 
 TEST(TerminalLauncher, ReplaceWithAMissingProgramFailsAndCarriesOn) {
