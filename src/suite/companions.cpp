@@ -45,7 +45,11 @@ void StartCompanionFrom(Platform& p, SharedState& state, const std::string& prog
 }
 
 bool HandBackToMain(Platform& p, SharedState& state) {
-  const std::optional<std::string> path = ExecutableIn(ProgramFolder(), kMainProgram);
+  return HandBackToMainFrom(p, state, ProgramFolder());
+}
+
+bool HandBackToMainFrom(Platform& p, SharedState& state, const std::string& folder) {
+  const std::optional<std::string> path = ExecutableIn(folder, kMainProgram);
   if (!path) return false;
   state.returningFromCompanion = 1;
   ReplaceWithProgram(p, state, *path);
