@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "suite/program_files.h"
+
 namespace krv {
 
 namespace {
@@ -27,7 +29,9 @@ constexpr std::array<HelpTopic, 14> kTopics{{
 
 std::span<const HelpTopic> HelpTopics() { return kTopics; }
 
-std::string TopicFolder(const std::string& programFolder) { return programFolder + "/help"; }
+std::string TopicFolder(const std::string& programFolder) {
+  return SuiteFilesFolder(programFolder, "help");
+}
 
 std::string_view TopicTitle(const HelpTopic& topic) {
   std::string_view title = topic.menuText;
