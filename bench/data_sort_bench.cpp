@@ -68,6 +68,7 @@ Clock::duration TimeSystemSort() {
   }
   env.emplace_back("LC_ALL=C");
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   char sortName[] = "sort";
