@@ -2,15 +2,16 @@
 # `krv import` of 100,000 CSV rows (a date and six numbers of 1-49, the
 # dates in random order) into an empty 6-number database, beside
 # `LC_ALL=C sort` of the same file, five rounds each, in a folder on the
-# project's disk; printed as the FIGURE lines of bench/figures.sh. BENCH_BIN
-# names the folder of krv (default build-release/).
+# project's disk; printed as the FIGURE lines of bench/figures.sh. Both run
+# as a user runs them: the program started afresh each round, its time from
+# start to end. BENCH_BIN names the folder of krv (default build-release/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/figures.sh
 bin="$(cd "${BENCH_BIN:-build-release}" && pwd)"
 rows=100000
 rounds=5
-name="krv import of 100,000 CSV rows into an empty database"
+name="krv import of 100,000 CSV rows into an empty database, as a process"
 [ -x "$bin/krv" ] || { missing "$name" "not built"; exit 0; }
 work="$(mktemp -d "$bin/import-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -55,6 +56,6 @@ for round in $(seq 1 "$rounds"); do
   sorts+=("$(awk -v us="$((end - start))" 'BEGIN { printf "%.3f", us / 1000 }')")
   rm -rf "$data"
 done
-reference="LC_ALL=C sort -o of the same CSV file"
+reference="LC_ALL=C sort -o of the same CSV file, as a process (no fsync)"
 figure "$reference" ms "" "${sorts[@]}"
 figure "$name" ms "< $reference" "${imports[@]}"
