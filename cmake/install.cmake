@@ -41,8 +41,8 @@ endforeach()
 add_custom_target(krv_man_pages ALL DEPENDS ${KRV_MAN_PAGES})
 install(FILES ${KRV_MAN_PAGES} DESTINATION share/man/man1)
 
-# The package belongs to the project built on its own, not to the benchmark
-# project that builds it as a part.
+# The package only for the project built on its own, not where another
+# project takes it in as a part.
 if(NOT CMAKE_SOURCE_DIR STREQUAL PROJECT_SOURCE_DIR)
   return()
 endif()
