@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev tmux clang libclang-rt-dev)
+packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev tmux clang libclang-rt-dev
+  libcli11-dev libboost-math-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "database/database_commands.h"
+#include "data/database_rules.h"
 #include "data/files.h"
 #include "data/game_type.h"
-#include "data/line_form.h"
-#include "data/typed_number.h"
+#include "database/database_commands.h"
 #include "suite/main_screen.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -22,7 +21,6 @@ namespace krv {
 namespace {
 
 constexpr int kMainMenuItem = 7;
-constexpr int kNameLength = 8;
 
 struct Examples {
   const char* first;
@@ -87,13 +85,6 @@ int ChooseGameType(Platform& p, const SharedState& state) {
   return static_cast<int>(GameTypes()[chosen - 1].type);
 }
 
-// Names are told apart by their first 8 characters in upper case.
-std::string CatalogKey(const std::string& name) {
-  std::string key = name.substr(0, kNameLength);
-  for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-  return key;
-}
-
 // The name typed, upper case and cut at its first blank; empty to cancel.
 std::string AskName(Platform& p, int gameType) {
   const char* hints[] = {"HINT: Use mainly LETTERS (up to 8)!", "      DO NOT use blank spaces!",
@@ -109,7 +100,7 @@ std::string AskName(Platform& p, int gameType) {
 
   const FieldResult name = EditField(p, {.row = 10,
                                          .col = 54,
-                                         .maxLength = kNameLength,
+                                         .maxLength = static_cast<int>(kNameLength),
                                          .type = "a",
                                          .editColour = kWhiteOnCyan,
                                          .doneColour = kWhiteOnCyan,
@@ -128,15 +119,8 @@ std::string AskHighestNumber(Platform& p) {
     PrintText(p, 10, 62, 14, 3, std::string(12, ' '));
     PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
     const std::string text = ReadLine(p, 10, 62, 12);
-    const int value = TypedNumberValue(text);
-    if (value >= 15 && value <= 99 && IsWritableText(text)) return text;
+    if (IsAcceptableHighest(text)) return text;
   }
-}
-
-bool NameTaken(const std::string& name) {
-  for (const CatalogEntry& entry : ReadCatalog())
-    if (CatalogKey(entry.name) == CatalogKey(name)) return true;
-  return false;
 }
 
 void ShowNotCreated(Platform& p) {
@@ -159,7 +143,7 @@ void CreateDatabase(Platform& p, SharedState& state) {
     if (!name.empty()) {
       const GameTypeInfo* info = FindGameType(gameType);
       const std::string highest = info->digitGame ? "9" : AskHighestNumber(p);
-      if (!NameTaken(name)) {
+      if (!NameTaken(ReadCatalog(), name)) {
         const bool created = CreateDrawingFile(name) &&
                              AppendCatalogEntry(CatalogEntry{name, highest, gameType}) &&
                              SortCatalog();

@@ -1,0 +1,43 @@
+// The data folder as the tool reads it: the catalogue and the databases in
+// it. Reading never creates a file (unlike KRV30, which makes missing files
+// empty): a missing drawing file reads as no drawings. Failures are thrown
+// as CommandError naming the file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/game_type.h"
+#include "data/records.h"
+
+namespace krv {
+
+// The catalogue lines, at most the first 40 as KRV30 reads them; none when
+// there is no catalogue.
+std::vector<CatalogEntry> LoadCatalog();
+
+// The text of a file, empty when it does not exist.
+std::string LoadFileText(const std::string& fileName);
+
+struct Database {
+  CatalogEntry entry;
+  const GameTypeInfo* info = nullptr;
+  int highest = 9;       // the highest number that can be drawn; 9 for digit games
+  std::string fileName;  // NAME.KRV, the name as catalogued
+  std::vector<Drawing> drawings;
+};
+
+// The catalogued database whose name matches name (letter case and
+// characters past the eighth do not matter, as on the create screen), with
+// its drawings when asked. Unknown names, unusable entries and unreadable
+// files fail with exit status 2.
+Database LoadDatabase(std::string_view name, bool withDrawings = true);
+
+// The values of every drawing in file order, bonus ball last. A drawing
+// whose numbers text is not in the form of the game fails with the file and
+// its place; so does, when checkRange is set, a value out of range (1..H
+// lotto, 0..9 digits, bonus 1..99) or a lotto number drawn twice.
+std::vector<std::vector<int>> DrawingValues(const Database& database, bool checkRange);
+
+}  // namespace krv

@@ -1,0 +1,335 @@
+#include "cli/import_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "cli/date_text.h"
+#include "cli/delimited_text.h"
+#include "cli/game_names.h"
+
+namespace krv {
+namespace {
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr int kHighestBonus = 99;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+std::string LowerText(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = Lower(c);
+  return lower;
+}
+
+bool HasLetter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z'); });
+}
+
+bool IsNumberSeparator(char c) { return c == ' ' || c == '\t' || c == '-' || c == '|' || c == ','; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The column a --*-col value names, or kNone with why in error.
+size_t ResolveColumn(const std::string& spec, const std::vector<std::string>& header,
+                     std::string& error) {
+  const std::string wanted = LowerText(spec);
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (header[i] == wanted) return i;
+  }
+  if (!spec.empty() && std::all_of(spec.begin(), spec.end(), IsDigit) && spec.size() < 5) {
+    const size_t index = static_cast<size_t>(std::stoi(spec));
+    if (index >= 1) return index - 1;
+  }
+  error = header.empty() ? "no column " + Quoted(spec) + ": the file has no header row"
+                         : "no column " + Quoted(spec) + " in the header row";
+  return kNone;
+}
+
+// The tokens of a numbers field: runs of characters between blanks, "-",
+// "|" and ",".
+void AddTokens(std::string_view field, std::vector<std::string_view>& tokens) {
+  size_t pos = 0;
+  while (pos < field.size()) {
+    while (pos < field.size() && IsNumberSeparator(field[pos])) ++pos;
+    const size_t start = pos;
+    while (pos < field.size() && !IsNumberSeparator(field[pos])) ++pos;
+    if (pos > start) tokens.push_back(field.substr(start, pos - start));
+  }
+}
+
+// The value of a token of digits, or -1 when it holds anything else. Long
+// runs of digits are held at 1000, which is out of every range.
+int TokenValue(std::string_view token) {
+  int value = 0;
+  for (char c : token) {
+    if (!IsDigit(c)) return -1;
+    value = std::min(1000, value * 10 + (c - '0'));
+  }
+  return value;
+}
+
+std::string Count(size_t n, std::string_view what) {
+  return std::to_string(n) + " " + std::string(what) + (n == 1 ? "" : "s");
+}
+
+class RowReader {
+ public:
+  RowReader(const ImportGame& game, const ImportOptions& options)
+      : game_(game), options_(options) {}
+
+  // Reads the columns of the header row (or of no header); false with an
+  // option error when a named column is not there.
+  bool SetColumns(const std::vector<std::string>& header, std::string& error);
+
+  // The drawing of a row's fields, or the reason it is refused.
+  std::optional<Drawing> Read(const std::vector<std::string_view>& fields, std::string& reason);
+
+ private:
+  std::optional<std::string> FindDate(const std::vector<std::string_view>& fields,
+                                      std::string& reason);
+  bool ReadDigits(const std::vector<std::string_view>& tokens, std::vector<int>& values,
+                  std::string& reason) const;
+  bool ReadLotto(std::vector<std::string_view>& tokens, std::string_view bonusField,
+                 std::vector<int>& values, std::string& reason) const;
+
+  const ImportGame& game_;
+  const ImportOptions& options_;
+  size_t dateColumn_ = kNone;
+  bool dateColumnFixed_ = false;
+  std::vector<size_t> numberColumns_;  // empty: every column but the date and bonus ones
+  size_t bonusColumn_ = kNone;
+  bool bonusGiven_ = false;  // the bonus column was named on the command line
+  std::vector<std::string_view> tokens_;
+};
+
+bool RowReader::SetColumns(const std::vector<std::string>& header, std::string& error) {
+  if (!options_.dateColumn.empty()) {
+    dateColumn_ = ResolveColumn(options_.dateColumn, header, error);
+    if (dateColumn_ == kNone) return false;
+    dateColumnFixed_ = true;
+  }
+  for (const std::string& spec : options_.numberColumns) {
+    const size_t column = ResolveColumn(spec, header, error);
+    if (column == kNone) return false;
+    numberColumns_.push_back(column);
+  }
+  if (!options_.bonusColumn.empty()) {
+    bonusColumn_ = ResolveColumn(options_.bonusColumn, header, error);
+    if (bonusColumn_ == kNone) return false;
+    bonusGiven_ = true;
+    return true;
+  }
+  // A header naming a bonus ball: the bonus of the bonus-ball game, and for
+  // the other games a column that must stay empty, unless the numbers
+  // columns were named.
+  if (!game_.info->bonusBall && !numberColumns_.empty()) return true;
+  for (size_t i = 0; i < header.size(); ++i) {
+    if (NamesBonusBall(header[i]) &&
+        std::find(numberColumns_.begin(), numberColumns_.end(), i) == numberColumns_.end()) {
+      bonusColumn_ = i;
+      break;
+    }
+  }
+  return true;
+}
+
+std::optional<std::string> RowReader::FindDate(const std::vector<std::string_view>& fields,
+                                               std::string& reason) {
+  if (!dateColumnFixed_) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (std::optional<std::string> key = ParseDateKey(fields[i], options_.dateFormat)) {
+        // The first row with a date fixes the date column for the rest.
+        dateColumn_ = i;
+        dateColumnFixed_ = true;
+        return key;
+      }
+    }
+    reason = "no date in the row";
+    return std::nullopt;
+  }
+  const std::string_view field = dateColumn_ < fields.size() ? fields[dateColumn_] : "";
+  std::optional<std::string> key = ParseDateKey(field, options_.dateFormat);
+  if (!key) reason = field.empty() ? "no date in the date column" : "bad date " + Quoted(field);
+  return key;
+}
+
+bool RowReader::ReadDigits(const std::vector<std::string_view>& tokens, std::vector<int>& values,
+                           std::string& reason) const {
+  const size_t k = static_cast<size_t>(game_.info->mainNumbers);
+  // All digits written together ("385") or one digit per token.
+  if (tokens.size() == 1 && tokens[0].size() == k && TokenValue(tokens[0]) >= 0) {
+    for (char c : tokens[0]) values.push_back(c - '0');
+    return true;
+  }
+  for (std::string_view token : tokens) {
+    const int value = TokenValue(token);
+    if (value < 0) {
+      reason = Quoted(token) + " is not a number";
+      return false;
+    }
+    if (token.size() != 1) {
+      reason = std::string(token) + " is not a digit 0-9";
+      return false;
+    }
+    values.push_back(value);
+  }
+  if (values.size() != k) {
+    reason = Count(values.size(), "digit") + ", a " + GamePhrase(*game_.info) + " has " +
+             std::to_string(k);
+    return false;
+  }
+  return true;
+}
+
+bool RowReader::ReadLotto(std::vector<std::string_view>& tokens, std::string_view bonusField,
+                          std::vector<int>& values, std::string& reason) const {
+  const GameTypeInfo& info = *game_.info;
+  const size_t k = static_cast<size_t>(info.mainNumbers);
+  for (std::string_view token : tokens) {
+    const int value = TokenValue(token);
+    if (value < 0) {
+      reason = Quoted(token) + " is not a number";
+      return false;
+    }
+    values.push_back(value);
+  }
+  std::optional<int> bonus;
+  if (info.bonusBall) {
+    if (bonusColumn_ != kNone) {
+      std::vector<std::string_view> bonusTokens;
+      AddTokens(bonusField, bonusTokens);
+      if (bonusTokens.size() != 1) {
+        reason = bonusTokens.empty() ? "no bonus ball" : "more than one bonus ball";
+        return false;
+      }
+      bonus = TokenValue(bonusTokens[0]);
+      if (*bonus < 0) {
+        reason = Quoted(bonusTokens[0]) + " is not a number";
+        return false;
+      }
+    } else if (values.size() == k + 1) {
+      bonus = values.back();
+      values.pop_back();
+    } else {
+      reason = Count(values.size(), "number") + ", a " + GamePhrase(info) + " draws " +
+               std::to_string(k) + " and a bonus ball";
+      return false;
+    }
+  } else if (bonusColumn_ != kNone && !bonusField.empty()) {
+    reason = "a bonus ball, but a " + GamePhrase(info) + " has none";
+    return false;
+  }
+  if (values.size() != k) {
+    reason =
+        Count(values.size(), "number") + ", a " + GamePhrase(info) + " draws " + std::to_string(k);
+    return false;
+  }
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < 1 || values[i] > game_.highest) {
+      reason = std::to_string(values[i]) + " is out of range 1-" + std::to_string(game_.highest);
+      return false;
+    }
+    if (std::find(values.begin(), values.begin() + static_cast<long>(i), values[i]) !=
+        values.begin() + static_cast<long>(i)) {
+      reason = std::to_string(values[i]) + " is drawn twice";
+      return false;
+    }
+  }
+  std::sort(values.begin(), values.end());
+  if (bonus) {
+    if (*bonus < 1 || *bonus > kHighestBonus) {
+      reason = "bonus ball " + std::to_string(*bonus) + " is out of range 1-" +
+               std::to_string(kHighestBonus);
+      return false;
+    }
+    values.push_back(*bonus);
+  }
+  return true;
+}
+
+std::optional<Drawing> RowReader::Read(const std::vector<std::string_view>& fields,
+                                       std::string& reason) {
+  std::optional<std::string> dateKey = FindDate(fields, reason);
+  if (!dateKey) return std::nullopt;
+  tokens_.clear();
+  auto field = [&fields](size_t column) {
+    return column < fields.size() ? fields[column] : std::string_view();
+  };
+  if (!numberColumns_.empty()) {
+    for (size_t column : numberColumns_) AddTokens(field(column), tokens_);
+  } else {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i != dateColumn_ && i != bonusColumn_) AddTokens(fields[i], tokens_);
+    }
+  }
+  std::vector<int> values;
+  const bool ok = game_.info->digitGame ? ReadDigits(tokens_, values, reason)
+                                        : ReadLotto(tokens_, field(bonusColumn_), values, reason);
+  if (!ok) return std::nullopt;
+  return Drawing{std::move(*dateKey), FormatNumbers(game_.info->type, values)};
+}
+
+}  // namespace
+
+bool NamesBonusBall(std::string_view header) {
+  static constexpr std::array<std::string_view, 11> kWords{
+      "bonus",   "bonusball", "powerball",  "mega",  "megaball", "red",
+      "redball", "yellow",    "yellowball", "extra", "extraball"};
+  size_t pos = 0;
+  while (pos < header.size()) {
+    while (pos < header.size() && !HasLetter(header.substr(pos, 1))) ++pos;
+    const size_t start = pos;
+    while (pos < header.size() && HasLetter(header.substr(pos, 1))) ++pos;
+    const std::string word = LowerText(header.substr(start, pos - start));
+    if (!word.empty() && std::find(kWords.begin(), kWords.end(), word) != kWords.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+ImportRows ReadImportRows(std::string_view text, const ImportGame& game,
+                          const ImportOptions& options) {
+  ImportRows result;
+  const std::vector<NumberedLine> lines = SplitNumberedLines(text);
+  result.separator = DetectSeparator(lines);
+  FieldSplitter splitter(result.separator);
+  RowReader reader(game, options);
+
+  size_t next = 0;
+  while (next < lines.size() && IsEmptyRow(lines[next].text, result.separator)) ++next;
+  std::vector<std::string> header;
+  if (next < lines.size()) {
+    // The first row names the columns when none of its fields is a date and
+    // one holds a letter; a data row with a mistyped date stays a data row.
+    const std::vector<std::string_view>& fields = splitter.Split(lines[next].text);
+    const bool anyDate = std::any_of(fields.begin(), fields.end(), [&](std::string_view f) {
+      return ParseDateKey(f, options.dateFormat).has_value();
+    });
+    if (!anyDate && std::any_of(fields.begin(), fields.end(), HasLetter)) {
+      for (std::string_view f : fields) header.push_back(LowerText(f));
+      result.header = true;
+      ++next;
+    }
+  }
+  if (!reader.SetColumns(header, result.optionError)) return result;
+
+  result.drawings.reserve(lines.size());
+  std::string reason;
+  for (; next < lines.size(); ++next) {
+    const NumberedLine& line = lines[next];
+    if (IsEmptyRow(line.text, result.separator)) continue;
+    std::optional<Drawing> drawing = reader.Read(splitter.Split(line.text), reason);
+    if (drawing) {
+      result.drawings.push_back({line.number, std::move(*drawing)});
+    } else {
+      result.rejected.push_back({line.number, reason});
+    }
+  }
+  return result;
+}
+
+}  // namespace krv
