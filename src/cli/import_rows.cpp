@@ -32,6 +32,25 @@ bool IsNumberSeparator(char c) { return c == ' ' || c == '\t' || c == '-' || c =
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// Whether a field has the shape of a date (three parts of digits, one of
+// them four long, or eight digits) without being one: a mistyped date.
+bool LooksLikeDate(std::string_view field) {
+  field = field.substr(0, field.find_first_of("T "));
+  if (field.size() == 8 && std::all_of(field.begin(), field.end(), IsDigit)) return true;
+  std::vector<size_t> lengths{0};
+  for (char c : field) {
+    if (c == '-' || c == '/' || c == '.') {
+      lengths.push_back(0);
+    } else if (IsDigit(c)) {
+      ++lengths.back();
+    } else {
+      return false;
+    }
+  }
+  return lengths.size() == 3 && std::count(lengths.begin(), lengths.end(), 0) == 0 &&
+         (lengths.front() == 4 || lengths.back() == 4);
+}
+
 // The column a --*-col value names, or kNone with why in error.
 size_t ResolveColumn(const std::string& spec, const std::vector<std::string>& header,
                      std::string& error) {
@@ -145,6 +164,12 @@ std::optional<std::string> RowReader::FindDate(const std::vector<std::string_vie
         dateColumn_ = i;
         dateColumnFixed_ = true;
         return key;
+      }
+    }
+    for (std::string_view f : fields) {
+      if (LooksLikeDate(f)) {
+        reason = "bad date " + Quoted(f);
+        return std::nullopt;
       }
     }
     reason = "no date in the row";
