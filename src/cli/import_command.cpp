@@ -111,7 +111,7 @@ int RunImport(const ImportCommandOptions& options, CommandOutput& output) {
   const MergeResult merge = MergeImported(database.drawings, rows.drawings, info);
   if (!options.dryRun && !merge.added.empty()) {
     const std::optional<std::string> merged =
-        MergedDrawingText(database.drawings, merge.added, SortedFile(info));
+        MergedDrawingText(database.drawings, rows.drawings, merge.added, SortedFile(info));
     if (!merged) {
       throw CommandError(kExitData, database.fileName,
                          "a stored line holds a double quote and cannot be written back; "
@@ -126,7 +126,7 @@ int RunImport(const ImportCommandOptions& options, CommandOutput& output) {
   } else {
     WriteTextReport(options, database, rows, merge, output.out);
   }
-  if (rows.drawings.empty() && !rows.rejected.empty()) {
+  if (merge.added.empty() && merge.duplicates == 0 && !rows.rejected.empty()) {
     throw CommandError(kExitData, options.file, "no row is a drawing of a " + GamePhrase(info));
   }
   return kExitOk;

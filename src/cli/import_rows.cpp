@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "cli/date_text.h"
 #include "cli/delimited_text.h"
 #include "cli/game_names.h"
+#include "cli/parallel_parts.h"
 
 namespace krv {
 namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
+using uint128_t = unsigned __int128;
 constexpr int kHighestBonus = 99;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -79,6 +82,30 @@ void AddTokens(std::string_view field, std::vector<std::string_view>& tokens) {
   }
 }
 
+// Appends the numbers text of checked values, as FormatNumbers writes it,
+// without making a string of its own for every row.
+void AppendNumbersText(const GameTypeInfo& info, const std::vector<int>& values,
+                       std::string& text) {
+  if (info.digitGame) {
+    for (int digit : values) text += static_cast<char>('0' + digit);
+    return;
+  }
+  char buffer[32];
+  size_t length = 0;
+  for (int i = 0; i < info.mainNumbers; ++i) {
+    if (i > 0) buffer[length++] = '-';
+    buffer[length++] = static_cast<char>('0' + values[i] / 10);
+    buffer[length++] = static_cast<char>('0' + values[i] % 10);
+  }
+  if (info.bonusBall) {
+    for (char c : std::string_view(" (B-")) buffer[length++] = c;
+    buffer[length++] = static_cast<char>('0' + values.back() / 10);
+    buffer[length++] = static_cast<char>('0' + values.back() % 10);
+    buffer[length++] = ')';
+  }
+  text.append(buffer, length);
+}
+
 // The value of a token of digits, or -1 when it holds anything else. Long
 // runs of digits are held at 1000, which is out of every range.
 int TokenValue(std::string_view token) {
@@ -103,15 +130,20 @@ class RowReader {
   // option error when a named column is not there.
   bool SetColumns(const std::vector<std::string>& header, std::string& error);
 
+  // Whether the date column is known (named, or found in a row).
+  bool DateColumnFixed() const { return dateColumnFixed_; }
+
   // The drawing of a row's fields, or the reason it is refused.
-  std::optional<Drawing> Read(const std::vector<std::string_view>& fields, std::string& reason);
+  // Appends the date key and the numbers text of the row's drawing to text;
+  // false, with the reason it is refused, when it is none.
+  bool Read(const std::vector<std::string_view>& fields, std::string& text, std::string& reason);
 
  private:
   std::optional<std::string> FindDate(const std::vector<std::string_view>& fields,
                                       std::string& reason);
   bool ReadDigits(const std::vector<std::string_view>& tokens, std::vector<int>& values,
                   std::string& reason) const;
-  bool ReadLotto(std::vector<std::string_view>& tokens, std::string_view bonusField,
+  bool ReadLotto(const std::vector<std::string_view>& tokens, std::string_view bonusField,
                  std::vector<int>& values, std::string& reason) const;
 
   const ImportGame& game_;
@@ -121,7 +153,9 @@ class RowReader {
   std::vector<size_t> numberColumns_;  // empty: every column but the date and bonus ones
   size_t bonusColumn_ = kNone;
   bool bonusGiven_ = false;  // the bonus column was named on the command line
+  // Reused from row to row.
   std::vector<std::string_view> tokens_;
+  std::vector<int> values_;
 };
 
 bool RowReader::SetColumns(const std::vector<std::string>& header, std::string& error) {
@@ -209,7 +243,7 @@ bool RowReader::ReadDigits(const std::vector<std::string_view>& tokens, std::vec
   return true;
 }
 
-bool RowReader::ReadLotto(std::vector<std::string_view>& tokens, std::string_view bonusField,
+bool RowReader::ReadLotto(const std::vector<std::string_view>& tokens, std::string_view bonusField,
                           std::vector<int>& values, std::string& reason) const {
   const GameTypeInfo& info = *game_.info;
   const size_t k = static_cast<size_t>(info.mainNumbers);
@@ -252,16 +286,18 @@ bool RowReader::ReadLotto(std::vector<std::string_view>& tokens, std::string_vie
         Count(values.size(), "number") + ", a " + GamePhrase(info) + " draws " + std::to_string(k);
     return false;
   }
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (values[i] < 1 || values[i] > game_.highest) {
-      reason = std::to_string(values[i]) + " is out of range 1-" + std::to_string(game_.highest);
+  uint128_t seen = 0;  // one bit for each number 0-127
+  for (int value : values) {
+    if (value < 1 || value > game_.highest) {
+      reason = std::to_string(value) + " is out of range 1-" + std::to_string(game_.highest);
       return false;
     }
-    if (std::find(values.begin(), values.begin() + static_cast<long>(i), values[i]) !=
-        values.begin() + static_cast<long>(i)) {
-      reason = std::to_string(values[i]) + " is drawn twice";
+    const uint128_t bit = uint128_t{1} << value;
+    if (seen & bit) {
+      reason = std::to_string(value) + " is drawn twice";
       return false;
     }
+    seen |= bit;
   }
   std::sort(values.begin(), values.end());
   if (bonus) {
@@ -275,10 +311,10 @@ bool RowReader::ReadLotto(std::vector<std::string_view>& tokens, std::string_vie
   return true;
 }
 
-std::optional<Drawing> RowReader::Read(const std::vector<std::string_view>& fields,
-                                       std::string& reason) {
+bool RowReader::Read(const std::vector<std::string_view>& fields, std::string& text,
+                     std::string& reason) {
   std::optional<std::string> dateKey = FindDate(fields, reason);
-  if (!dateKey) return std::nullopt;
+  if (!dateKey) return false;
   tokens_.clear();
   auto field = [&fields](size_t column) {
     return column < fields.size() ? fields[column] : std::string_view();
@@ -290,11 +326,57 @@ std::optional<Drawing> RowReader::Read(const std::vector<std::string_view>& fiel
       if (i != dateColumn_ && i != bonusColumn_) AddTokens(fields[i], tokens_);
     }
   }
-  std::vector<int> values;
-  const bool ok = game_.info->digitGame ? ReadDigits(tokens_, values, reason)
-                                        : ReadLotto(tokens_, field(bonusColumn_), values, reason);
-  if (!ok) return std::nullopt;
-  return Drawing{std::move(*dateKey), FormatNumbers(game_.info->type, values)};
+  values_.clear();
+  const bool ok = game_.info->digitGame ? ReadDigits(tokens_, values_, reason)
+                                        : ReadLotto(tokens_, field(bonusColumn_), values_, reason);
+  if (!ok) return false;
+  text += *dateKey;
+  AppendNumbersText(*game_.info, values_, text);
+  return true;
+}
+
+// Reads the rows lines[from, to) into out, in order, their texts into text;
+// with untilDateColumn, only up to the row that fixes the date column.
+// Returns where it stopped.
+size_t ReadRows(RowReader& reader, const std::vector<NumberedLine>& lines, char separator,
+                size_t from, size_t to, std::string& text, ImportRows& out,
+                bool untilDateColumn = false) {
+  FieldSplitter splitter(separator);
+  std::string reason;
+  // The texts go to a string of this call's own, which the views point
+  // into once it no longer grows: threads side by side then write nothing
+  // near each other's data until the end.
+  std::string buffer;
+  std::vector<std::pair<int, size_t>> starts;  // line number, start of its texts
+  if (!untilDateColumn) {
+    buffer.reserve((to - from) * 30);
+    starts.reserve(to - from);
+  }
+  std::vector<RejectedRow> rejected;
+  size_t i = from;
+  for (; i < to && !(untilDateColumn && reader.DateColumnFixed()); ++i) {
+    const NumberedLine& line = lines[i];
+    if (IsEmptyRow(line.text, separator)) continue;
+    const size_t start = buffer.size();
+    if (reader.Read(splitter.Split(line.text), buffer, reason)) {
+      starts.emplace_back(line.number, start);
+    } else {
+      rejected.push_back({line.number, reason});
+    }
+  }
+  text = std::move(buffer);
+  const std::string_view all = text;
+  std::vector<ImportedDrawing> drawings;
+  drawings.reserve(starts.size());
+  for (size_t k = 0; k < starts.size(); ++k) {
+    const size_t start = starts[k].second;
+    const size_t end = k + 1 < starts.size() ? starts[k + 1].second : all.size();
+    drawings.push_back(
+        {starts[k].first, all.substr(start, 8), all.substr(start + 8, end - start - 8)});
+  }
+  out.drawings.insert(out.drawings.end(), drawings.begin(), drawings.end());
+  std::move(rejected.begin(), rejected.end(), std::back_inserter(out.rejected));
+  return i;
 }
 
 }  // namespace
@@ -342,17 +424,28 @@ ImportRows ReadImportRows(std::string_view text, const ImportGame& game,
   }
   if (!reader.SetColumns(header, result.optionError)) return result;
 
-  result.drawings.reserve(lines.size());
-  std::string reason;
-  for (; next < lines.size(); ++next) {
-    const NumberedLine& line = lines[next];
-    if (IsEmptyRow(line.text, result.separator)) continue;
-    std::optional<Drawing> drawing = reader.Read(splitter.Split(line.text), reason);
-    if (drawing) {
-      result.drawings.push_back({line.number, std::move(*drawing)});
-    } else {
-      result.rejected.push_back({line.number, reason});
-    }
+  // Rows up to the first with a date fix the date column; the rest are
+  // independent of each other, and a large file is read in parallel parts.
+  const size_t end = lines.size();
+  next = ReadRows(reader, lines, result.separator, next, end, result.texts.emplace_back(), result,
+                  true);
+
+  const size_t rows = end - next;
+  const size_t parts = PartCount(rows);
+  std::vector<ImportRows> partRows(parts);
+  std::vector<std::string*> partTexts;
+  for (size_t part = 0; part < parts; ++part) partTexts.push_back(&result.texts.emplace_back());
+  ForEachPart(rows, parts, [&](size_t part, size_t from, size_t to) {
+    RowReader partReader = reader;
+    ReadRows(partReader, lines, result.separator, next + from, next + to, *partTexts[part],
+             partRows[part]);
+  });
+  size_t drawings = result.drawings.size();
+  for (const ImportRows& part : partRows) drawings += part.drawings.size();
+  result.drawings.reserve(drawings);
+  for (ImportRows& part : partRows) {
+    result.drawings.insert(result.drawings.end(), part.drawings.begin(), part.drawings.end());
+    std::move(part.rejected.begin(), part.rejected.end(), std::back_inserter(result.rejected));
   }
   return result;
 }

@@ -3,6 +3,7 @@
 // is a drawing of the game. Pure: text in, drawing records and refusals out.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,12 @@ struct ImportGame {
   int highest;  // the highest lotto number; unused for digit games
 };
 
+// A drawing read from the file, in the stored form; its texts are kept by
+// the ImportRows it came from.
 struct ImportedDrawing {
-  int line;  // 1-based line number in the file
-  Drawing drawing;
+  int line;                  // 1-based line number in the file
+  std::string_view dateKey;  // YYYYMMDD
+  std::string_view numbers;  // the numbers text of the game (see FormatNumbers)
 };
 
 struct RejectedRow {
@@ -39,6 +43,11 @@ struct RejectedRow {
 };
 
 struct ImportRows {
+  ImportRows() = default;
+  // Moved, never copied: the drawings point into texts.
+  ImportRows(ImportRows&&) = default;
+  ImportRows& operator=(ImportRows&&) = default;
+
   std::vector<ImportedDrawing> drawings;  // in file order
   std::vector<RejectedRow> rejected;      // in file order
   bool header = false;                    // the first row named the columns
@@ -46,6 +55,9 @@ struct ImportRows {
   // Set when the options do not fit the file (a column name it does not
   // have); nothing else is read then.
   std::string optionError;
+  // The texts of the drawings, one block per part of the file read; a
+  // deque, so blocks stay where they are when more are added or it moves.
+  std::deque<std::string> texts;
 };
 
 // Every row of text, a drawing or a refusal; blank rows count as neither.

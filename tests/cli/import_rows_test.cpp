@@ -22,7 +22,7 @@ std::vector<std::string> Outcomes(const std::string& text, const ImportGame& gam
   EXPECT_EQ(rows.optionError, "");
   std::vector<std::pair<int, std::string>> byLine;
   for (const ImportedDrawing& d : rows.drawings) {
-    byLine.emplace_back(d.line, d.drawing.dateKey + " " + d.drawing.numbers);
+    byLine.emplace_back(d.line, std::string(d.dateKey) + " " + std::string(d.numbers));
   }
   for (const RejectedRow& r : rows.rejected) {
     byLine.emplace_back(r.line, "line " + std::to_string(r.line) + ": " + r.reason);
