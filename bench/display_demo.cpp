@@ -1,7 +1,7 @@
 // A small program for measuring and eyeballing the terminal back end: it
 // draws one full screen (every CP437 code, all colour pairs, a double-line
 // box), then waits. Keys: c changes one cell, p shows the mouse pointer,
-// s runs the command shell, q ends.
+// m moves it one column to the right, s runs the command shell, q ends.
 #include <string>
 
 #include "platform/terminal_platform.h"
@@ -50,6 +50,12 @@ int main() {
       next = next == '9' ? '0' : static_cast<char>(next + 1);
     } else if (key == "p") {
       ax = 1;
+      p.mouse.Call(ax, bx, cx, dx);
+    } else if (key == "m") {
+      ax = 3;
+      p.mouse.Call(ax, bx, cx, dx);  // where the pointer is (cx, dx in pixels)
+      ax = 4;
+      cx += 8;
       p.mouse.Call(ax, bx, cx, dx);
     } else if (key == "s") {
       p.launcher.RunShell();

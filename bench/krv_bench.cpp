@@ -121,7 +121,7 @@ int main() {
   std::vector<double> loads, stats;
   for (int round = 0; round < kRounds; ++round) {
     const Clock::time_point start = Clock::now();
-    const krv::Database database = krv::LoadDatabase("BENCH");
+    const krv::Database database = krv::LoadDatabase(krv::DataFolder(), "BENCH");
     const std::vector<std::vector<int>> values = krv::DrawingValues(database, true);
     const Clock::time_point loaded = Clock::now();
     const krv::DrawingStatistics result = krv::ComputeStatistics({6, 49, false}, values);

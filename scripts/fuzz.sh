@@ -1,25 +1,22 @@
 #!/usr/bin/env bash
-# Builds each libFuzzer target with clang into build-fuzz/ and runs it for a
-# short, bounded time. Exits non-zero when a fuzzer finds a crash; the input
-# that caused it is kept in build-fuzz/.
+# Builds the libFuzzer targets of tests/fuzz with the fuzz preset (clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer) into build-fuzz/ and runs
+# each for a short, bounded time (FUZZ_SECONDS, default 20). Exits non-zero
+# when a fuzzer finds a crash; the input that caused it is kept in
+# build-fuzz/. FUZZ_CXX names another clang++ to build with; JOBS how many
+# compilers run at once (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cxx=${FUZZ_CXX:-clang++}
 seconds=${FUZZ_SECONDS:-20}
-flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc)
+configure=(--preset fuzz)
+[ -z "${FUZZ_CXX:-}" ] || configure+=(-DCMAKE_CXX_COMPILER="$FUZZ_CXX")
+cmake "${configure[@]}" >/dev/null
+cmake --build --preset fuzz -j"${JOBS:-$(nproc)}"
 
-# Each fuzzer with the library sources it needs.
-declare -A fuzzer_sources=(
-  [data_readers]="src/data/*.cpp"
-  [input_decoder]="src/platform/input_decoder.cpp src/platform/cp437.cpp"
-)
-
-mkdir -p build-fuzz
-for name in "${!fuzzer_sources[@]}"; do
-  binary="build-fuzz/${name}_fuzzer"
-  # shellcheck disable=SC2086  # the source list is a glob on purpose
-  "$cxx" "${flags[@]}" "tests/fuzz/${name}_fuzzer.cpp" ${fuzzer_sources[$name]} -o "$binary"
+for source in tests/fuzz/*_fuzzer.cpp; do
+  name="$(basename "$source" _fuzzer.cpp)"
+  binary="build-fuzz/tests/fuzz/${name}_fuzzer"
   # Absolute paths: the fuzzers work in a folder of their own.
   corpus="$PWD/build-fuzz/${name}_corpus"
   seeds="$PWD/tests/fuzz/corpus/${name}"

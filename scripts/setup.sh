@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages that the build, the tests and the checks
+# (scripts/tidy.sh, scripts/check_format.sh) need, when missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev tmux clang libclang-rt-dev
-  libcli11-dev libboost-math-dev)
+packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
+  libclang-rt-dev clang-tidy clang-format libcli11-dev libboost-math-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

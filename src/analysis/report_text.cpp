@@ -57,6 +57,8 @@ void ReportText::FormFeed() { bytes_.push_back('\f'); }
 
 void WriteReportHeader(ReportText& report) {
   report.EmptyLines(3);
+  report.At(7, kReportProductLine);
+  report.EndLine();
   report.EmptyLines(2);
   report.At(7, kReportNoticeLine1);
   report.EndLine();

@@ -44,14 +44,15 @@ class ReportText {
   int column_ = 1;
 };
 
-// The publisher notice lines of the report header.
-inline constexpr std::string_view kReportNoticeLine1 =
-    "QUORVANE GOLD 3.0 - an independent lottery-number workbench";
+// The product line and the publisher notice lines of the report header.
+inline constexpr std::string_view kReportProductLine = "QUORVANE GOLD 3.0";
+inline constexpr std::string_view kReportNoticeLine1 = "An independent lottery-number workbench";
 inline constexpr std::string_view kReportNoticeLine2 =
     "Past drawings do not change the odds of the next one.";
 
-// The first lines of every printed report: three empty lines, two more, the
-// two notice lines at column 7 and two empty lines.
+// The first lines of every printed report: three empty lines, the product
+// line at column 7, two empty lines, the two notice lines at column 7 and two
+// empty lines.
 void WriteReportHeader(ReportText& report);
 
 }  // namespace krv

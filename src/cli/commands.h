@@ -4,19 +4,22 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+
+#include "data/data_folder.h"
 #include <functional>
 #include <ostream>
 
 namespace krv {
 
-struct CommandOutput {
+struct CommandContext {
   std::ostream& out;  // results
   std::ostream& err;  // errors, one line each
+  DataFolder folder;  // --data, or the current folder
 };
 
 // Runs the chosen command; returns the exit status. Failures may also be
 // thrown as CommandError.
-using CommandRun = std::function<int(CommandOutput&)>;
+using CommandRun = std::function<int(CommandContext&)>;
 
 void AddListCommand(CLI::App& app, CommandRun& run);
 void AddCreateCommand(CLI::App& app, CommandRun& run);

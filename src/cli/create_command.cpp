@@ -19,7 +19,7 @@ struct CreateOptions {
   std::optional<int> highest;
 };
 
-int RunCreate(const CreateOptions& options, CommandOutput& output) {
+int RunCreate(const CreateOptions& options, CommandContext& output) {
   const std::string refusal = NameRefusal(options.name);
   if (!refusal.empty()) throw CommandError(kExitUsage, "\"" + options.name + "\"", refusal);
   const GameTypeInfo& info = *GameTypeByWord(options.type);
@@ -39,7 +39,8 @@ int RunCreate(const CreateOptions& options, CommandOutput& output) {
     }
   }
   const std::string name = CatalogKey(options.name);
-  const std::vector<CatalogEntry> catalog = LoadCatalog();
+  const FolderLock lock = LockFolder(output.folder);
+  const std::vector<CatalogEntry> catalog = LoadCatalog(lock.folder());
   if (catalog.size() >= kCatalogLimit) {
     throw CommandError(kExitData, kCatalogFileName,
                        "the catalogue holds 40 databases, the most it can; delete one first");
@@ -48,11 +49,9 @@ int RunCreate(const CreateOptions& options, CommandOutput& output) {
     throw CommandError(kExitData, kCatalogFileName, "a database named " + name + " exists");
   }
   const std::string fileName = DrawingFileName(name);
-  const bool fileKept = !LoadFileText(fileName).empty();
-  if (!CreateDrawingFile(name)) throw CommandError(kExitData, fileName, "could not be created");
-  if (!AppendCatalogEntry({name, highest, static_cast<int>(info.type)}) || !SortCatalog()) {
-    throw CommandError(kExitData, kCatalogFileName, "could not be written");
-  }
+  const bool fileKept = !LoadFileText(lock.folder(), fileName).empty();
+  ThrowIfFailed(CreateDatabaseFiles(lock, {name, highest, static_cast<int>(info.type)}),
+                kCatalogFileName);
   output.out << "created " << name << ": " << GamePhrase(info);
   if (!info.digitGame) output.out << ", numbers 1-" << highest;
   output.out << "\n";
@@ -73,7 +72,7 @@ void AddCreateCommand(CLI::App& app, CommandRun& run) {
   create->add_option("--highest", options->highest,
                      "Highest number that can be drawn, 15-99 (lotto games)");
   create->callback(
-      [&run, options] { run = [options](CommandOutput& o) { return RunCreate(*options, o); }; });
+      [&run, options] { run = [options](CommandContext& o) { return RunCreate(*options, o); }; });
 }
 
 }  // namespace krv

@@ -1,9 +1,7 @@
 #include "cli/data_access.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <system_error>
 
 #include "cli/command_error.h"
 #include "cli/date_text.h"
@@ -16,24 +14,44 @@
 
 namespace krv {
 
-std::string LoadFileText(const std::string& fileName) {
-  struct stat st;
-  if (::stat(fileName.c_str(), &st) != 0 && errno == ENOENT) return {};
+void ThrowIfFailed(const FileResult& result, const std::string& file) {
+  if (result.ok()) return;
+  throw CommandError(kExitData, result.file.empty() ? file : result.file, result.Reason());
+}
+
+std::string LoadFileText(const DataFolder& folder, const std::string& fileName) {
   std::string text;
-  if (!ReadFileText(fileName, false, text)) {
-    throw CommandError(kExitData, fileName, "cannot be read");
-  }
+  const FileResult read = ReadFileText(folder, fileName, false, text);
+  if (read.error == std::errc::no_such_file_or_directory) return {};
+  ThrowIfFailed(read, fileName);
   return text;
 }
 
-std::vector<CatalogEntry> LoadCatalog() {
-  return ParseCatalog(LoadFileText(kCatalogFileName), kCatalogLimit);
+std::vector<CatalogEntry> LoadCatalog(const DataFolder& folder) {
+  return ParseCatalog(LoadFileText(folder, kCatalogFileName), kCatalogLimit);
 }
 
-Database LoadDatabase(std::string_view name, bool withDrawings) {
+FolderLock LockFolder(const DataFolder& folder, const LockWaiting& waiting) {
+  std::optional<FolderLock> lock;
+  const FileResult taken = FolderLock::Take(folder, waiting, lock);
+  if (taken.error == DataError::kFolderBusy) {
+    throw CommandError(kExitData, kLockFileName, "the data folder is busy");
+  }
+  ThrowIfFailed(taken, kLockFileName);
+  return std::move(*lock);
+}
+
+std::vector<std::string> NumbersTexts(const Database& database) {
+  std::vector<std::string> texts;
+  texts.reserve(database.drawings.size());
+  for (const Drawing& drawing : database.drawings) texts.push_back(drawing.numbers);
+  return texts;
+}
+
+Database LoadDatabase(const DataFolder& folder, std::string_view name, bool withDrawings) {
   Database database;
   bool found = false;
-  for (const CatalogEntry& entry : LoadCatalog()) {
+  for (const CatalogEntry& entry : LoadCatalog(folder)) {
     if (CatalogKey(entry.name) == CatalogKey(name)) {
       database.entry = entry;
       found = true;
@@ -61,7 +79,7 @@ Database LoadDatabase(std::string_view name, bool withDrawings) {
                        database.entry.name + " has the unusable highest number \"" +
                            database.entry.highest + "\"");
   }
-  if (withDrawings) database.drawings = ParseDrawings(LoadFileText(database.fileName));
+  if (withDrawings) database.drawings = ParseDrawings(LoadFileText(folder, database.fileName));
   return database;
 }
 

@@ -13,8 +13,8 @@ struct ExportOptions {
   std::string format = "csv";
 };
 
-int RunExport(const ExportOptions& options, CommandOutput& output) {
-  const Database database = LoadDatabase(options.name);
+int RunExport(const ExportOptions& options, CommandContext& output) {
+  const Database database = LoadDatabase(output.folder, options.name);
   const std::vector<std::vector<int>> values = DrawingValues(database, false);
   if (options.format == "json") {
     output.out << ExportJson(database, values).Dump();
@@ -33,7 +33,7 @@ void AddExportCommand(CLI::App& app, CommandRun& run) {
   exporter->add_option("--format", options->format, "csv (default) or json")
       ->check(CLI::IsMember({"csv", "json"}));
   exporter->callback(
-      [&run, options] { run = [options](CommandOutput& o) { return RunExport(*options, o); }; });
+      [&run, options] { run = [options](CommandContext& o) { return RunExport(*options, o); }; });
 }
 
 }  // namespace krv

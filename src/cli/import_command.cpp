@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "cli/command_error.h"
 #include "cli/commands.h"
@@ -33,6 +36,7 @@ struct ImportCommandOptions {
   ImportOptions columns;
 };
 
+// The file to import: any path, outside the data folder too.
 std::string ReadImportFile(const std::string& file) {
   std::string text;
   if (file == "-") {
@@ -41,17 +45,22 @@ std::string ReadImportFile(const std::string& file) {
   }
   struct stat st;
   if (::stat(file.c_str(), &st) != 0) {
-    throw CommandError(kExitData, file, errno == ENOENT ? "no such file" : "cannot be read");
+    throw CommandError(kExitData, file, errno == ENOENT ? "no such file" : std::strerror(errno));
   }
-  if (!ReadFileText(file, false, text)) throw CommandError(kExitData, file, "cannot be read");
+  if (!S_ISREG(st.st_mode)) throw CommandError(kExitData, file, "is not a plain file");
+  std::ifstream in(file, std::ios::binary);
+  text.resize(static_cast<size_t>(st.st_size));
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    throw CommandError(kExitData, file, "cannot be read");
+  }
   return text;
 }
 
 // Digit-game files keep the order of entry while the sort option is off
 // ("N" in SORT.DAT); every other drawing file is kept in date order.
-bool SortedFile(const GameTypeInfo& info) {
+bool SortedFile(const DataFolder& folder, const GameTypeInfo& info) {
   if (!info.digitGame) return true;
-  const std::string sortSetting = LoadFileText(kSortFileName);
+  const std::string sortSetting = LoadFileText(folder, kSortFileName);
   return sortSetting.empty() || sortSetting[0] != 'N';
 }
 
@@ -96,8 +105,8 @@ Json JsonReport(const ImportCommandOptions& options, const Database& database,
       .Set("addedBesideSameDate", std::move(sameDate));
 }
 
-int RunImport(const ImportCommandOptions& options, CommandOutput& output) {
-  Database database = LoadDatabase(options.name, false);
+int RunImport(const ImportCommandOptions& options, CommandContext& output) {
+  Database database = LoadDatabase(output.folder, options.name, false);
   const GameTypeInfo& info = *database.info;
   if (!options.columns.bonusColumn.empty() && !info.bonusBall) {
     throw CommandError(kExitUsage, "--bonus-col",
@@ -107,20 +116,26 @@ int RunImport(const ImportCommandOptions& options, CommandOutput& output) {
   const ImportRows rows = ReadImportRows(text, {&info, database.highest}, options.columns);
   if (!rows.optionError.empty()) throw CommandError(kExitUsage, options.file, rows.optionError);
 
-  database.drawings = ParseDrawings(LoadFileText(database.fileName));
+  // The stored drawings are read under the lock and the file is replaced
+  // before it is given up, so a drawing another program appends meanwhile
+  // waits for the lock and lands in the new file. A dry run takes no lock:
+  // it changes nothing, not even the lock file.
+  std::optional<FolderLock> lock;
+  if (!options.dryRun) lock.emplace(LockFolder(output.folder));
+  database.drawings = ParseDrawings(LoadFileText(output.folder, database.fileName));
   const MergeResult merge = MergeImported(database.drawings, rows.drawings, info);
-  if (!options.dryRun && !merge.added.empty()) {
-    const std::optional<std::string> merged =
-        MergedDrawingText(database.drawings, rows.drawings, merge.added, SortedFile(info));
+  if (lock && !merge.added.empty()) {
+    const std::optional<std::string> merged = MergedDrawingText(
+        database.drawings, rows.drawings, merge.added, SortedFile(output.folder, info));
     if (!merged) {
       throw CommandError(kExitData, database.fileName,
                          "a stored line holds a double quote and cannot be written back; "
                          "nothing was added");
     }
-    if (!ReplaceFile(database.fileName, *merged, kScratchFileName)) {
-      throw CommandError(kExitData, database.fileName, "could not be written; it is unchanged");
-    }
+    ThrowIfFailed(ReplaceFile(lock->folder(), database.fileName, *merged, kScratchFileName),
+                  database.fileName);
   }
+  lock.reset();
   if (options.json) {
     output.out << JsonReport(options, database, rows, merge).Dump();
   } else {
@@ -157,7 +172,7 @@ void AddImportCommand(CLI::App& app, CommandRun& run) {
                      "The date form, such as %d.%m.%Y (%Y %y %m %d %b)");
   import->add_flag("--json", options->json, "Write the report as JSON");
   import->callback(
-      [&run, options] { run = [options](CommandOutput& o) { return RunImport(*options, o);
+      [&run, options] { run = [options](CommandContext& o) { return RunImport(*options, o);
 };
 }  // namespace krv
 );

@@ -1,12 +1,8 @@
 #include "cli/krv_app.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "cli/command_error.h"
 #include "cli/commands.h"
+#include "data/data_folder.h"
 
 namespace krv {
 
@@ -37,12 +33,13 @@ int RunKrv(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     err << "krv: " << e.what() << " (krv --help tells the usage)\n";
     return kExitUsage;
   }
-  if (!dataFolder.empty() && ::chdir(dataFolder.c_str()) != 0) {
-    err << "krv: " << dataFolder << ": " << std::strerror(errno) << "\n";
+  CommandContext output{out, err, DataFolder()};
+  const FileResult opened = DataFolder::Open(dataFolder.empty() ? "." : dataFolder, output.folder);
+  if (!opened.ok()) {
+    err << "krv: " << (dataFolder.empty() ? "." : dataFolder) << ": " << opened.Reason() << "\n";
     return kExitData;
   }
   try {
-    CommandOutput output{out, err};
     const int status = run(output);
     out.flush();
     return status;

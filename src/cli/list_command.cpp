@@ -17,10 +17,10 @@ struct ListOptions {
   bool json = false;
 };
 
-int RunList(const ListOptions& options, CommandOutput& output) {
+int RunList(const ListOptions& options, CommandContext& output) {
   TextTable table({"NAME", "TYPE", "HIGHEST", "DRAWINGS", "FIRST", "LAST"},
                   {"name", "type", "highest", "drawings", "first", "last"});
-  for (const CatalogEntry& entry : LoadCatalog()) {
+  for (const CatalogEntry& entry : LoadCatalog(output.folder)) {
     const GameTypeInfo* info = FindGameType(entry.gameType);
     std::vector<TableCell> row{TableCell::Text(entry.name),
                                TableCell::Text(std::string(GameTypeWord(entry.gameType))),
@@ -31,7 +31,7 @@ int RunList(const ListOptions& options, CommandOutput& output) {
       for (int i = 0; i < 3; ++i) row.push_back(TableCell::Missing());
     } else {
       const std::vector<Drawing> drawings =
-          ParseDrawings(LoadFileText(DrawingFileName(entry.name)));
+          ParseDrawings(LoadFileText(output.folder, DrawingFileName(entry.name)));
       row.push_back(TableCell::Int(static_cast<long>(drawings.size())));
       if (drawings.empty()) {
         row.push_back(TableCell::Missing());
@@ -58,7 +58,7 @@ void AddListCommand(CLI::App& app, CommandRun& run) {
       "list", "The databases: name, game type, highest number, drawings, first and last date");
   list->add_flag("--json", options->json, "Write the table as JSON");
   list->callback(
-      [&run, options] { run = [options](CommandOutput& o) { return RunList(*options, o); }; });
+      [&run, options] { run = [options](CommandContext& o) { return RunList(*options, o); }; });
 }
 
 }  // namespace krv

@@ -33,8 +33,8 @@ std::string PValueText(double p) {
   return "p = " + Fixed(p, 4);
 }
 
-int RunStats(const StatsOptions& options, CommandOutput& output) {
-  const Database database = LoadDatabase(options.name);
+int RunStats(const StatsOptions& options, CommandContext& output) {
+  const Database database = LoadDatabase(output.folder, options.name);
   const std::vector<std::vector<int>> values = DrawingValues(database, true);
   if (values.empty()) throw CommandError(kExitData, database.fileName, "holds no drawings");
   if (options.last && *options.last < 1) {
@@ -126,7 +126,7 @@ void AddStatsCommand(CLI::App& app, CommandRun& run) {
   stats->add_option("--last", options->last, "Only the last N drawings (default: all)");
   stats->add_flag("--json", options->json, "Write the statistics as JSON");
   stats->callback(
-      [&run, options] { run = [options](CommandOutput& o) { return RunStats(*options, o); }; });
+      [&run, options] { run = [options](CommandContext& o) { return RunStats(*options, o); }; });
 }
 
 }  // namespace krv

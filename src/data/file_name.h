@@ -10,7 +10,7 @@ inline constexpr char kCatalogFileName[] = "LOTNAMES.KRV";
 inline constexpr char kScratchFileName[] = "TEMPNAME.KRV";
 inline constexpr char kDrawingFileExtension[] = ".KRV";
 
-// True when name + ".KRV" names a plain file in the current folder that is
+// True when name + ".KRV" names a plain file in the data folder that is
 // not one of the system's own files: name is not empty and holds no slash,
 // backslash, "..", control character (0-31, 127), and is not LOTNAMES or
 // TEMPNAME in any letter case. Catalogue entries whose name fails this are

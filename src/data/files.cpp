@@ -12,14 +12,6 @@
 namespace krv {
 namespace {
 
-// A file's text, or nothing when it exists but cannot be read: a
-// rewrite must then leave it alone rather than replace it with nothing.
-std::optional<std::string> ReadExisting(const std::string& path) {
-  std::string text;
-  if (!ReadFileText(path, true, text)) return std::nullopt;
-  return text;
-}
-
 // The new content of a file, written line by line in the canonical form.
 class CanonicalText {
  public:
@@ -31,9 +23,9 @@ class CanonicalText {
     return AppendLine(text_, fields);
   }
 
-  // Replaces path with the lines, put in order first when sorted is set.
-  bool WriteTo(const std::string& path, bool sorted) const {
-    if (!sorted) return ReplaceFile(path, text_, kScratchFileName);
+  // The lines, put in order first when sorted is set.
+  std::string Text(bool sorted) const {
+    if (!sorted) return text_;
     std::vector<std::string_view> lines;
     lines.reserve(starts_.size());
     for (size_t i = 0; i < starts_.size(); ++i) {
@@ -41,7 +33,7 @@ class CanonicalText {
       lines.push_back(std::string_view(text_).substr(starts_[i], end - starts_[i] - 2));
     }
     SortLineViews(lines);
-    return ReplaceFile(path, JoinLines(lines), kScratchFileName);
+    return JoinLines(lines);
   }
 
  private:
@@ -49,93 +41,174 @@ class CanonicalText {
   std::vector<size_t> starts_;
 };
 
-bool RewriteCatalog(const std::string_view* removedName) {
-  const std::optional<std::string> text = ReadExisting(kCatalogFileName);
-  if (!text) return false;
-  CanonicalText canonical(text->size());
-  for (const CatalogEntry& entry : ParseCatalog(*text)) {
+// The catalogue's new text: its lines read field by field, without those
+// named removedName and with added, in ascending order.
+FileResult NewCatalogText(const DataFolder& folder, const std::string_view* removedName,
+                          const CatalogEntry* added, std::string& result) {
+  std::string text;
+  // A catalogue that exists but cannot be read is left alone rather than
+  // replaced with nothing.
+  if (FileResult read = ReadFileText(folder, kCatalogFileName, true, text); !read.ok()) return read;
+  CanonicalText canonical(text.size() + 64);
+  std::vector<CatalogEntry> entries = ParseCatalog(text);
+  if (added != nullptr) entries.push_back(*added);
+  for (const CatalogEntry& entry : entries) {
     if (removedName != nullptr && entry.name == *removedName) continue;
-    if (!canonical.Add({entry.name, entry.highest, entry.gameType})) return false;
+    if (!canonical.Add({entry.name, entry.highest, entry.gameType})) {
+      return DataFailure(kCatalogFileName, DataError::kUnwritableRecord);
+    }
   }
-  return canonical.WriteTo(kCatalogFileName, true);
+  result = canonical.Text(true);
+  return {};
+}
+
+FileResult RewriteCatalog(const FolderLock& lock, const std::string_view* removedName) {
+  std::string text;
+  if (FileResult made = NewCatalogText(lock.folder(), removedName, nullptr, text); !made.ok())
+    return made;
+  return ReplaceFile(lock.folder(), kCatalogFileName, text, kScratchFileName);
+}
+
+// The new catalogue written and flushed, ready to be put in place.
+FileResult PrepareCatalog(const FolderLock& lock, const std::string_view* removedName,
+                          const CatalogEntry* added, std::optional<PendingReplacement>& pending) {
+  std::string text;
+  if (FileResult made = NewCatalogText(lock.folder(), removedName, added, text); !made.ok())
+    return made;
+  return PendingReplacement::Prepare(lock.folder(), kCatalogFileName, text, kScratchFileName,
+                                     pending);
 }
 
 // Rewrites a drawing file, keeping the records for which keep(dateKey,
 // numbers) is true. Works on views into the file's text: these files can be
 // large, and every record is only copied once.
 template <typename Keep>
-bool RewriteDrawings(std::string_view name, bool sorted, Keep keep) {
-  if (!IsPlainFileName(name)) return false;
-  const std::string path = DrawingFileName(name);
-  const std::optional<std::string> text = ReadExisting(path);
-  if (!text) return false;
-  CanonicalText canonical(text->size());
-  LineReader reader(*text);
+FileResult RewriteDrawings(const FolderLock& lock, std::string_view name, bool sorted, Keep keep) {
+  const DataFolder& folder = lock.folder();
+  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
+  const std::string file = DrawingFileName(name);
+  std::string text;
+  if (FileResult read = ReadFileText(folder, file, true, text); !read.ok()) return read;
+  CanonicalText canonical(text.size());
+  LineReader reader(text);
   std::array<std::string_view, 2> fields;
   while (reader.Next(fields)) {
     if (!keep(fields[0], fields[1])) continue;
-    if (!canonical.Add({fields[0], fields[1]})) return false;
+    if (!canonical.Add({fields[0], fields[1]})) {
+      return DataFailure(file, DataError::kUnwritableRecord);
+    }
   }
-  return canonical.WriteTo(path, sorted);
+  return ReplaceFile(folder, file, canonical.Text(sorted), kScratchFileName);
+}
+
+void Report(const FileResult& result, FileResult* problem) {
+  if (problem != nullptr) *problem = result;
 }
 
 }  // namespace
 
-std::vector<CatalogEntry> ReadCatalog() {
+std::vector<CatalogEntry> ReadCatalog(const DataFolder& folder, FileResult* problem) {
   std::string text;
-  ReadFileText(kCatalogFileName, true, text);
+  Report(ReadFileText(folder, kCatalogFileName, true, text), problem);
   return ParseCatalog(text, kCatalogLimit);
 }
 
-bool AppendCatalogEntry(const CatalogEntry& entry) {
+FileResult AppendCatalogEntry(const FolderLock& lock, const CatalogEntry& entry) {
+  if (!IsPlainFileName(entry.name)) return DataFailure(entry.name, DataError::kUnusableName);
   std::string line;
-  return IsPlainFileName(entry.name) && AppendCatalogLine(line, entry) &&
-         AppendDurably(kCatalogFileName, line);
+  if (!AppendCatalogLine(line, entry)) {
+    return DataFailure(kCatalogFileName, DataError::kUnwritableRecord);
+  }
+  return AppendDurably(lock.folder(), kCatalogFileName, line);
 }
 
-bool SortCatalog() { return RewriteCatalog(nullptr); }
+FileResult SortCatalog(const FolderLock& lock) { return RewriteCatalog(lock, nullptr); }
 
-bool RemoveCatalogEntry(std::string_view name) { return RewriteCatalog(&name); }
+FileResult RemoveCatalogEntry(const FolderLock& lock, std::string_view name) {
+  return RewriteCatalog(lock, &name);
+}
 
-std::vector<Drawing> ReadDrawings(std::string_view name) {
-  if (!IsPlainFileName(name)) return {};
+std::vector<Drawing> ReadDrawings(const DataFolder& folder, std::string_view name,
+                                  FileResult* problem) {
+  if (!IsPlainFileName(name)) {
+    Report(DataFailure(std::string(name), DataError::kUnusableName), problem);
+    return {};
+  }
   std::string text;
-  ReadFileText(DrawingFileName(name), true, text);
+  Report(ReadFileText(folder, DrawingFileName(name), true, text), problem);
   return ParseDrawings(text);
 }
 
-int CountDrawings(std::string_view name) { return static_cast<int>(ReadDrawings(name).size()); }
+int CountDrawings(const DataFolder& folder, std::string_view name, FileResult* problem) {
+  return static_cast<int>(ReadDrawings(folder, name, problem).size());
+}
 
-bool AppendDrawing(std::string_view name, const Drawing& drawing) {
+FileResult AppendDrawing(const FolderLock& lock, std::string_view name, const Drawing& drawing) {
+  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
+  const std::string file = DrawingFileName(name);
   std::string line;
-  return IsPlainFileName(name) && AppendDrawingLine(line, drawing) &&
-         AppendDurably(DrawingFileName(name), line);
+  if (!AppendDrawingLine(line, drawing)) return DataFailure(file, DataError::kUnwritableRecord);
+  return AppendDurably(lock.folder(), file, line);
 }
 
-bool OrderDrawingFile(std::string_view name, bool sortOn) {
-  return RewriteDrawings(name, sortOn, [](std::string_view, std::string_view) { return true; });
+FileResult OrderDrawingFile(const FolderLock& lock, std::string_view name, bool sortOn) {
+  return RewriteDrawings(lock, name, sortOn,
+                         [](std::string_view, std::string_view) { return true; });
 }
 
-bool RemoveDrawing(std::string_view name, std::string_view dateKey, std::string_view numbers) {
-  return RewriteDrawings(name, false, [&](std::string_view date, std::string_view drawn) {
+FileResult RemoveDrawing(const FolderLock& lock, std::string_view name, std::string_view dateKey,
+                         std::string_view numbers) {
+  return RewriteDrawings(lock, name, false, [&](std::string_view date, std::string_view drawn) {
     return date != dateKey || drawn != numbers;
   });
 }
 
-bool CreateDrawingFile(std::string_view name) {
-  return IsPlainFileName(name) && CreateEmptyFile(DrawingFileName(name));
+FileResult CreateDatabaseFiles(const FolderLock& lock, const CatalogEntry& entry) {
+  if (!IsPlainFileName(entry.name)) return DataFailure(entry.name, DataError::kUnusableName);
+  std::optional<PendingReplacement> catalog;
+  if (FileResult prepared = PrepareCatalog(lock, nullptr, &entry, catalog); !prepared.ok())
+    return prepared;
+  const std::string file = DrawingFileName(entry.name);
+  bool created = false;
+  if (FileResult made = CreateEmptyFile(lock.folder(), file, &created); !made.ok()) {
+    if (created) RemoveFile(lock.folder(), file);
+    return made;
+  }
+  FileResult committed = catalog->Commit();
+  if (!committed.ok() && created) RemoveFile(lock.folder(), file);
+  return committed;
 }
 
-bool DeleteDrawingFile(std::string_view name) {
-  return IsPlainFileName(name) && RemoveFile(DrawingFileName(name));
+FileResult DeleteDatabaseFiles(const FolderLock& lock, std::string_view name) {
+  std::optional<PendingReplacement> catalog;
+  if (FileResult prepared = PrepareCatalog(lock, &name, nullptr, catalog); !prepared.ok())
+    return prepared;
+  // A name that is no plain file name names no file: only its line goes.
+  if (IsPlainFileName(name)) {
+    if (FileResult removed = RemoveFile(lock.folder(), DrawingFileName(name)); !removed.ok())
+      return removed;
+  }
+  return catalog->Commit();
 }
 
-bool SortLines(const std::string& inputFile, const std::string& outputFile) {
+FileResult CreateDrawingFile(const FolderLock& lock, std::string_view name) {
+  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
+  return CreateEmptyFile(lock.folder(), DrawingFileName(name));
+}
+
+FileResult DeleteDrawingFile(const FolderLock& lock, std::string_view name) {
+  if (!IsPlainFileName(name)) return DataFailure(std::string(name), DataError::kUnusableName);
+  return RemoveFile(lock.folder(), DrawingFileName(name));
+}
+
+FileResult SortLines(const FolderLock& lock, const std::string& inputFile,
+                     const std::string& outputFile) {
   std::string text;
-  if (!ReadFileText(inputFile, false, text)) return false;
+  if (FileResult read = ReadFileText(lock.folder(), inputFile, false, text); !read.ok())
+    return read;
   std::vector<std::string_view> lines = SplitLines(text);
   SortLineViews(lines);
-  return ReplaceFile(outputFile, JoinLines(lines), outputFile + "~");
+  return ReplaceFile(lock.folder(), outputFile, JoinLines(lines), outputFile + "~");
 }
 
 }  // namespace krv

@@ -43,7 +43,7 @@ const GameTypeInfo* FindGameType(int value) {
 std::string FormatNumbers(GameType type, std::span<const int> numbers) {
   const GameTypeInfo* info = FindGameType(static_cast<int>(type));
   if (info == nullptr) return {};
-  const size_t count = static_cast<size_t>(info->mainNumbers + (info->bonusBall ? 1 : 0));
+  const size_t count = static_cast<size_t>(info->mainNumbers) + (info->bonusBall ? 1 : 0);
   if (numbers.size() != count) return {};
   const int highest = info->digitGame ? 9 : 99;
   for (int value : numbers) {

@@ -4,16 +4,16 @@
 
 namespace krv {
 
-char ReadSettingLetter(const std::string& file) {
+char ReadSettingLetter(const DataFolder& folder, const std::string& file) {
   std::string first;
-  ReadFileText(file, true, first, 1);
+  ReadFileText(folder, file, true, first, 1);
   return first.empty() ? '\0' : first[0];
 }
 
-bool WriteSettingLetter(const std::string& file, char letter) {
+FileResult WriteSettingLetter(const FolderLock& lock, const std::string& file, char letter) {
   std::string record(kSettingRecordSize, ' ');
   record[0] = letter;
-  return ReplaceFile(file, record, file + "~");
+  return ReplaceFile(lock.folder(), file, record, file + "~");
 }
 
 }  // namespace krv

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "data/data_folder.h"
+#include "data/file_result.h"
+#include "data/folder_lock.h"
+
 namespace krv {
 
 inline constexpr char kSoundFileName[] = "SOUND.DAT";
@@ -12,10 +16,10 @@ inline constexpr size_t kSettingRecordSize = 128;
 
 // The first byte of the file, or '\0' (which matches no letter) when the file
 // is empty or cannot be read. A missing file is created empty. Never fails.
-char ReadSettingLetter(const std::string& file);
+char ReadSettingLetter(const DataFolder& folder, const std::string& file);
 
 // Makes the file one record: letter followed by 127 blanks, replaced
-// crash-safely through file + "~". False when it could not be written.
-bool WriteSettingLetter(const std::string& file, char letter);
+// crash-safely through file + "~" under the folder's lock.
+FileResult WriteSettingLetter(const FolderLock& lock, const std::string& file, char letter);
 
 }  // namespace krv

@@ -1,9 +1,11 @@
 // Backup Data Files and Restore Data Files: every data file copied to or
 // from a folder the user types.
+#include <optional>
 #include <string>
 
 #include "database/copy_data_files.h"
 #include "database/database_commands.h"
+#include "suite/folder_change.h"
 #include "suite/main_screen.h"
 #include "ui/keys.h"
 #include "ui/line_input.h"
@@ -30,7 +32,8 @@ std::string AskLocation(Platform& p) {
 }
 
 // Copies in the black area below the menu row, a line per file.
-void CopyShowingProgress(Platform& p, Direction direction, const std::string& typed) {
+void CopyShowingProgress(Platform& p, const SharedState& state, Direction direction,
+                         const std::string& typed) {
   p.console.SetPrintArea(2, 25);
   p.console.SetColor(0, 0);
   p.console.ClearPrintArea();
@@ -40,11 +43,15 @@ void CopyShowingProgress(Platform& p, Direction direction, const std::string& ty
     p.console.Print(line, true);
     p.Flush();
   };
-  const std::string folder = LocationFolder(typed);
-  if (direction == Direction::kBackup) {
-    CopyDataFiles(".", folder, typed, show);
-  } else {
-    CopyDataFiles(folder, ".", typed, show);
+  DataFolder location;
+  std::string problem;
+  if (!OpenLocation(typed, location, problem)) {
+    show(problem);
+  } else if (direction == Direction::kBackup) {
+    CopyDataFiles(state.dataFolder, location, typed, show);
+  } else if (const std::optional<FolderLock> lock =
+                 LockDataFolder(p, state, "restore from " + typed)) {
+    CopyDataFiles(location, lock->folder(), typed, show);
   }
   p.console.SetPrintArea(1, 25);
   WaitKeyOrMouse(p, kProgressPauseTicks);
@@ -60,7 +67,7 @@ void CopyDataFilesCommand(Platform& p, SharedState& state, Direction direction) 
     PrintText(p, 10, 21, 0, 3, "Any existing files will be overwritten.");
   }
   const std::string typed = AskLocation(p);
-  if (!typed.empty()) CopyShowingProgress(p, direction, typed);
+  if (!typed.empty()) CopyShowingProgress(p, state, direction, typed);
   state.keepMenuRow = 1;
   DrawMainScreen(p, state);
   StartMouse(p, 295, 90);

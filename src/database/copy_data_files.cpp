@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "data/file_name.h"
@@ -22,38 +19,18 @@ bool IsDataFileName(const std::string& name) {
          name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 
-std::string Reason(int error) { return error != 0 ? std::strerror(error) : "write failed"; }
-
-// Why folder cannot be used, or empty when it is a folder.
-std::string FolderProblem(const std::string& folder, const std::string& shown) {
-  struct stat st;
-  if (::stat(folder.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return "Location not found: " + shown;
-    return "Cannot use " + shown + ": " + Reason(errno);
-  }
-  if (!S_ISDIR(st.st_mode)) return "Not a folder: " + shown;
-  return "";
-}
-
 // The data file names of folder, drawing files by name, the catalogue last.
-bool ListDataFiles(const std::string& folder, std::vector<std::string>& names,
-                   std::error_code& error) {
-  std::filesystem::directory_iterator it(folder, error);
-  if (error) return false;
-  for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
-    if (error) return false;
-    const std::string name = it->path().filename().string();
-    if (IsDataFileName(name) && it->is_regular_file(error)) names.push_back(name);
-  }
+FileResult ListDataFiles(const DataFolder& folder, std::vector<std::string>& names) {
+  std::vector<std::string> all;
+  FileResult listed = ListRegularFiles(folder, all);
+  if (!listed.ok()) return listed;
+  for (std::string& name : all)
+    if (IsDataFileName(name)) names.push_back(std::move(name));
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const bool aCatalog = a == kCatalogFileName, bCatalog = b == kCatalogFileName;
     return aCatalog != bCatalog ? bCatalog : a < b;
   });
-  return true;
-}
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
+  return {};
 }
 
 }  // namespace
@@ -68,32 +45,38 @@ std::string LocationFolder(const std::string& typed) {
   return folder;
 }
 
-CopyOutcome CopyDataFiles(const std::string& from, const std::string& to,
+bool OpenLocation(const std::string& typed, DataFolder& folder, std::string& problem) {
+  const std::string path = LocationFolder(typed);
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    problem = "Location not found: " + typed;
+    return false;
+  }
+  const FileResult opened = DataFolder::Open(path, folder);
+  if (opened.ok()) return true;
+  problem = opened.error == std::errc::not_a_directory
+                ? "Not a folder: " + typed
+                : "Cannot use " + typed + ": " + opened.Reason();
+  return false;
+}
+
+CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
                           const std::string& shownLocation, const ProgressLine& show) {
   CopyOutcome outcome;
-  for (const std::string& folder : {from, to}) {
-    const std::string problem = FolderProblem(folder, folder == "." ? "current folder" : shownLocation);
-    if (!problem.empty()) {
-      show(problem);
-      outcome.failed = true;
-      return outcome;
-    }
-  }
   std::vector<std::string> names;
-  std::error_code error;
-  if (!ListDataFiles(from, names, error)) {
-    show("Cannot read " + shownLocation + ": " + error.message());
+  if (const FileResult listed = ListDataFiles(from, names); !listed.ok()) {
+    show("Cannot read " + shownLocation + ": " + listed.Reason());
     outcome.failed = true;
     return outcome;
   }
   for (const std::string& name : names) {
     show(name);
-    const std::string target = InFolder(to, name);
     std::string content;
-    errno = 0;
-    const bool read = ReadFileText(InFolder(from, name), false, content);
-    if (!read || !ReplaceFile(target, content, target + "~")) {
-      show((read ? "Cannot write " : "Cannot read ") + name + ": " + Reason(errno));
+    FileResult copied = ReadFileText(from, name, false, content);
+    const bool read = copied.ok();
+    if (read) copied = ReplaceFile(to, name, content, name + "~");
+    if (!copied.ok()) {
+      show((read ? "Cannot write " : "Cannot read ") + name + ": " + copied.Reason());
       outcome.failed = true;
       return outcome;
     }

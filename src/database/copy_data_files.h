@@ -6,11 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "data/data_folder.h"
+
 namespace krv {
 
 // The folder named by a location as the user typed it: a leading "~/" is
 // the home folder, and one trailing slash or backslash is dropped.
 std::string LocationFolder(const std::string& typed);
+
+// Opens the folder of a typed location. On failure problem is the line that
+// says why ("Location not found: B:", "Not a folder: B:") and folder is as
+// it was.
+bool OpenLocation(const std::string& typed, DataFolder& folder, std::string& problem);
 
 // Receives each line of progress as it happens.
 using ProgressLine = std::function<void(const std::string&)>;
@@ -26,9 +33,9 @@ struct CopyOutcome {
 // copied yet. Each file goes through a temporary file in to that is flushed
 // and renamed, so a target file holds its complete old or new content.
 // Shows each file name, then the count; or one line saying why a folder
-// cannot be used or a file could not be copied (the copy stops there).
+// cannot be read or a file could not be copied (the copy stops there).
 // shownLocation is how the line names the user's folder.
-CopyOutcome CopyDataFiles(const std::string& from, const std::string& to,
+CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
                           const std::string& shownLocation, const ProgressLine& show);
 
 }  // namespace krv

@@ -2,6 +2,7 @@
 // lotto games, the highest number that can be drawn; then the empty drawing
 // file and the catalogue line. The selection is left as it was.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/files.h"
 #include "data/game_type.h"
 #include "database/database_commands.h"
+#include "suite/folder_change.h"
 #include "suite/main_screen.h"
 #include "ui/field_editor.h"
 #include "ui/keys.h"
@@ -118,21 +120,25 @@ std::string AskHighestNumber(Platform& p) {
   for (;;) {
     PrintText(p, 10, 62, 14, 3, std::string(12, ' '));
     PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
-    const std::string text = ReadLine(p, 10, 62, 12);
+    std::string text = ReadLine(p, 10, 62, 12);
     if (IsAcceptableHighest(text)) return text;
   }
 }
 
-void ShowNotCreated(Platform& p) {
-  p.speaker.Bell();
-  PrintText(p, 21, 23, 15, 4, " Database could not be created! ");
-  WaitKeyOrMouse(p, 36);
+// Creates the database under the folder's lock, the name checked again
+// there; a failure is shown with its reason and leaves no part behind.
+void CreateNamed(Platform& p, const SharedState& state, const CatalogEntry& entry) {
+  const std::string what = "create " + entry.name;
+  const std::optional<FolderLock> lock = LockDataFolder(p, state, what);
+  if (!lock || NameTaken(ReadCatalog(lock->folder()), entry.name)) return;
+  if (const FileResult created = CreateDatabaseFiles(*lock, entry); !created.ok())
+    ShowChangeFailed(p, what, created);
 }
 
 }  // namespace
 
 void CreateDatabase(Platform& p, SharedState& state) {
-  if (ReadCatalog().size() >= kCatalogLimit) {
+  if (ReadCatalog(state.dataFolder).size() >= kCatalogLimit) {
     ShowMaxedOut(p);
     DrawMainScreen(p, state);
     return;
@@ -143,12 +149,7 @@ void CreateDatabase(Platform& p, SharedState& state) {
     if (!name.empty()) {
       const GameTypeInfo* info = FindGameType(gameType);
       const std::string highest = info->digitGame ? "9" : AskHighestNumber(p);
-      if (!NameTaken(ReadCatalog(), name)) {
-        const bool created = CreateDrawingFile(name) &&
-                             AppendCatalogEntry(CatalogEntry{name, highest, gameType}) &&
-                             SortCatalog();
-        if (!created) ShowNotCreated(p);
-      }
+      CreateNamed(p, state, CatalogEntry{name, highest, gameType});
     }
   }
   DrawMainScreen(p, state);

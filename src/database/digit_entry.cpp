@@ -39,7 +39,14 @@ void EnterDigitDrawings(Platform& p, SharedState& state) {
   const std::string prompt = digitCount == 4 ? " Enter 4-Digit Number exactly as drawn! "
                                              : " Enter 3-Digit Number exactly as drawn! ";
   state.entriesAdded = 0;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"  // GCC 12 false positive on string assign (bug 105651)
+#endif
   state.highestNumber = "9";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   HideMouse(p);
   PrintSortOptionLine(p, state);
   CenterOnRow(p, 6, 14, 0, " ADD NUMBERS TO " + state.selectedName + word);

@@ -1,7 +1,10 @@
 #include "database/drawing_entry_screen.h"
 
-#include "database/drawing_date_entry.h"
+#include <optional>
+
 #include "data/files.h"
+#include "database/drawing_date_entry.h"
+#include "suite/folder_change.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -34,9 +37,16 @@ void ShowDatePrompts(Platform& p) {
 bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
                   std::string& report) {
   const std::string shown = ShownDate(state.lastDate) + " " + numbers + " ";
-  if (!AppendDrawing(state.selectedName, Drawing{DateKey(state.lastDate), numbers})) {
-    p.speaker.Bell();
-    report = " NOT SAVED - DISK ERROR! " + shown;
+  const std::string what = "add " + ShownDate(state.lastDate) + " " + numbers;
+  bool stored = false;
+  if (const std::optional<FolderLock> lock = LockDataFolder(p, state, what)) {
+    const FileResult appended =
+        AppendDrawing(*lock, state.selectedName, Drawing{DateKey(state.lastDate), numbers});
+    if (!appended.ok()) ShowChangeFailed(p, what, appended);
+    stored = appended.ok();
+  }
+  if (!stored) {
+    report = " NOT SAVED! " + shown;
     return false;
   }
   ++state.entriesAdded;

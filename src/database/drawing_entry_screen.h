@@ -20,10 +20,10 @@ void PrintSortOptionLine(Platform& p, const SharedState& state);
 // The rows cleared and the prompts shown before the date of each drawing.
 void ShowDatePrompts(Platform& p);
 
-// Appends the drawing of state.lastDate to the selected database. When it
-// is on disk entriesAdded goes up and report reads " LAST ENTRY ADDED WAS "
-// with the drawing; when the write failed the bell rings and report says
-// that the drawing was not saved.
+// Appends the drawing of state.lastDate to the selected database under the
+// folder's lock. When it is on disk entriesAdded goes up and report reads
+// " LAST ENTRY ADDED WAS " with the drawing; when it could not be stored a
+// notice says why and report says that the drawing was not saved.
 bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
                   std::string& report);
 

@@ -1,11 +1,13 @@
 #include "database/finish_drawing_entry.h"
 
+#include <optional>
 #include <string>
 
 #include "data/files.h"
 #include "data/game_type.h"
 #include "ui/keys.h"
 #include "ui/sounds.h"
+#include "suite/folder_change.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -37,14 +39,16 @@ void FinishDrawingEntry(Platform& p, SharedState& state) {
 
   const GameTypeInfo* info = FindGameType(state.gameType);
   const bool sortOn = info == nullptr || !info->digitGame || state.sortFlag != "N";
-  const bool ordered = OrderDrawingFile(state.selectedName, sortOn);
-  const bool catalogued = SortCatalog();
-  if (!ordered || !catalogued) {
-    // The drawings are safe at the end of the file; only their order is not.
-    p.console.SetColor(15, 1);
-    p.console.Locate(13, 0);
-    CenterText(p, ordered ? " Catalogue not sorted! " : " Drawings not sorted! ");
-    WaitKeyOrMouse(p, 36);
+  // When the sorting fails the drawings are safe at the end of the file;
+  // only their order is not.
+  const std::string what = "sort " + state.selectedName;
+  const std::optional<FolderLock> lock = LockDataFolder(p, state, what);
+  if (!lock) return;
+  if (const FileResult ordered = OrderDrawingFile(*lock, state.selectedName, sortOn);
+      !ordered.ok()) {
+    ShowChangeFailed(p, what, ordered);
+  } else if (const FileResult sorted = SortCatalog(*lock); !sorted.ok()) {
+    ShowChangeFailed(p, "sort the catalogue", sorted);
   }
 }
 

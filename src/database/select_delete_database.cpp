@@ -1,10 +1,12 @@
 // Select A Lottery Database and Delete A Lottery Database: the catalogue as
 // a numbered list, and the entry chosen made the selection or removed.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/database_commands.h"
 #include "data/files.h"
+#include "database/database_commands.h"
+#include "suite/folder_change.h"
 #include "suite/main_screen.h"
 #include "suite/notices.h"
 #include "ui/scroll_menu.h"
@@ -44,10 +46,30 @@ const CatalogEntry* ChooseEntry(Platform& p, const SharedState& state,
   return &entries[static_cast<size_t>(chosen - 1)];
 }
 
+// Deletes the database under the folder's lock. A name that is no plain
+// file name names no file: only its catalogue line goes. A deletion that
+// fails changes nothing, says why, and leaves the selection as it was.
+void RemoveDatabase(Platform& p, SharedState& state, const std::string& name) {
+  const std::string what = "delete " + name;
+  const std::optional<FolderLock> lock = LockDataFolder(p, state, what);
+  if (!lock) return;
+  if (const FileResult deleted = DeleteDatabaseFiles(*lock, name); !deleted.ok()) {
+    ShowChangeFailed(p, what, deleted);
+    return;
+  }
+  if (name == state.selectedName) {
+    state.selectedName.clear();
+    state.gameType = 0;
+    state.highestNumber.clear();
+  }
+}
+
 }  // namespace
 
 void SelectDatabase(Platform& p, SharedState& state) {
-  const std::vector<CatalogEntry> entries = ReadCatalog();
+  FileResult read;
+  const std::vector<CatalogEntry> entries = ReadCatalog(state.dataFolder, &read);
+  ShowReadProblem(p, read);
   if (entries.empty()) {
     ShowNoDatabases(p, state);
   } else if (const CatalogEntry* entry =
@@ -66,25 +88,18 @@ void SelectDatabase(Platform& p, SharedState& state) {
 }
 
 void DeleteDatabase(Platform& p, SharedState& state) {
-  const std::vector<CatalogEntry> entries = ReadCatalog();
+  FileResult read;
+  const std::vector<CatalogEntry> entries = ReadCatalog(state.dataFolder, &read);
+  ShowReadProblem(p, read);
   if (entries.empty()) {
     ShowNoDatabases(p, state);
   } else {
     if (state.soundMode != 0) {
       for (double hz : {1800.0, 1200.0, 1800.0, 1200.0}) p.speaker.Tone(hz, kMsPerTick);
     }
-    if (const CatalogEntry* entry = ChooseEntry(
-            p, state, entries, " WARNING: About to DELETE Database ", kBlinkingWhiteOnRed)) {
-      // A name that is no plain file name names no file: only its catalogue
-      // line goes. A drawing file that cannot be removed keeps its line, so
-      // its drawings are not lost from sight.
-      const bool fileGone = !IsPlainFileName(entry->name) || DeleteDrawingFile(entry->name);
-      if (!fileGone || !RemoveCatalogEntry(entry->name)) p.speaker.Bell();
-      if (entry->name == state.selectedName) {
-        state.selectedName.clear();
-        state.gameType = 0;
-        state.highestNumber.clear();
-      }
+    if (const CatalogEntry* entry = ChooseEntry(p, state, entries,
+                                                " WARNING: About to DELETE Database ", kBlinkingWhiteOnRed)) {
+      RemoveDatabase(p, state, entry->name);
     }
   }
   DrawMainScreen(p, state);

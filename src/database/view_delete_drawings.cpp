@@ -1,11 +1,13 @@
 // View Numbers In A Database and Delete Numbers In A Database: every drawing
 // of the selected database as a scrolling list, and the drawing chosen
 // removed.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "database/database_commands.h"
 #include "data/files.h"
+#include "database/database_commands.h"
+#include "suite/folder_change.h"
 #include "suite/main_screen.h"
 #include "suite/notices.h"
 #include "ui/mouse.h"
@@ -36,6 +38,12 @@ std::string DrawingListItem(const Drawing& drawing) {
          drawing.numbers;
 }
 
+// "03/15/1997 047", as the notices name a drawing.
+std::string ShownDrawing(const Drawing& drawing) {
+  const std::string& key = drawing.dateKey;
+  return Part(key, 4, 2) + "/" + Part(key, 6, 2) + "/" + Part(key, 0, 4) + " " + drawing.numbers;
+}
+
 // The drawing chosen from the list of the selected database's drawings, or
 // nothing when there is no list or the user cancelled.
 bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing) {
@@ -43,7 +51,9 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
     ShowNoSelection(p, state);
     return false;
   }
-  const std::vector<Drawing> drawings = ReadDrawings(state.selectedName);
+  FileResult read;
+  const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName, &read);
+  ShowReadProblem(p, read);
   std::vector<std::string> items;
   for (const Drawing& drawing : drawings) {
     if (drawing.dateKey.empty()) return false;
@@ -89,7 +99,12 @@ void DeleteDrawing(Platform& p, SharedState& state) {
   Drawing drawing;
   if (ChooseDrawing(p, state, drawing)) {
     // Every record equal in date and numbers goes, the bonus part included.
-    if (!RemoveDrawing(state.selectedName, drawing.dateKey, drawing.numbers)) p.speaker.Bell();
+    const std::string what = "delete " + ShownDrawing(drawing);
+    if (const std::optional<FolderLock> lock = LockDataFolder(p, state, what)) {
+      const FileResult removed =
+          RemoveDrawing(*lock, state.selectedName, drawing.dateKey, drawing.numbers);
+      if (!removed.ok()) ShowChangeFailed(p, what, removed);
+    }
   }
   DrawMainScreen(p, state);
 }

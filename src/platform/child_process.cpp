@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 namespace krv {
 
@@ -49,15 +50,27 @@ int RunChild(const std::vector<std::string>& argv, const ChildOptions& options) 
     return -1;
   }
 
-  // A child that dies before reading all its input must not kill us.
-  struct sigaction ignore {}, previous {};
+  // A child that dies before reading all its input must not kill us; and,
+  // as with system(), Ctrl+C and Ctrl+\ typed while the child runs are the
+  // child's to answer: the shell the user works in must not end us.
+  struct sigaction ignore {}, previous {}, previousInt {}, previousQuit {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &previous);
+  sigaction(SIGINT, &ignore, &previousInt);
+  sigaction(SIGQUIT, &ignore, &previousQuit);
+  const auto restoreSignals = [&] {
+    sigaction(SIGPIPE, &previous, nullptr);
+    sigaction(SIGINT, &previousInt, nullptr);
+    sigaction(SIGQUIT, &previousQuit, nullptr);
+  };
 
   const pid_t pid = fork();
   if (pid == 0) {
     signal(SIGPIPE, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGQUIT, SIG_DFL);
+    for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
     if (options.useStdin) dup2(input[0], STDIN_FILENO);
     if (options.output) dup2(output[1], STDOUT_FILENO);
     if (options.quiet) {
@@ -83,7 +96,7 @@ int RunChild(const std::vector<std::string>& argv, const ChildOptions& options) 
     close(report[0]);
     if (options.useStdin) close(input[1]);
     if (options.output) close(output[0]);
-    sigaction(SIGPIPE, &previous, nullptr);
+    restoreSignals();
     return -1;
   }
   if (options.useStdin) {
@@ -112,7 +125,7 @@ int RunChild(const std::vector<std::string>& argv, const ChildOptions& options) 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  sigaction(SIGPIPE, &previous, nullptr);
+  restoreSignals();
   if (got > 0) return -1;  // exec failed: the program is missing or not runnable
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);

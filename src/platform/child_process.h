@@ -15,6 +15,8 @@ struct ChildOptions {
   bool useStdin = false;
   bool quiet = false;         // child's stdout and stderr to /dev/null
   std::string* output = nullptr;  // when set, collects the child's stdout
+  // Variables set in the child's environment (name, value), over ours.
+  std::vector<std::pair<std::string, std::string>> environment;
 };
 
 // Runs argv and waits. Returns the exit status (128 + signal number when it

@@ -18,6 +18,9 @@ class Display {
   virtual void Bell() = 0;
   // Whether colours can be shown (a monochrome terminal cannot).
   virtual bool Colour() const { return true; }
+  // Whether the screen can be seen as drawn (a terminal too small for it
+  // shows a request to enlarge instead); input waits while it cannot.
+  virtual bool Showing() const { return true; }
 };
 
 }  // namespace krv

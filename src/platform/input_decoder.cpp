@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/kitty_key_report.h"
 #include "platform/mouse_driver.h"
 #include "platform/screen_cell.h"
 
@@ -163,6 +164,19 @@ void MouseReport(int b, int col, int row, bool released, std::vector<InputEvent>
 
 std::string KeyCodeOf(unsigned char code) { return std::string(1, static_cast<char>(code)); }
 
+std::string KeyCodeOfCharacter(char32_t c) {
+  if (c == '\r' || c == '\n') return "\r";  // Enter, whether the terminal sends CR or LF
+  if (c == 127 || c == 8) return "\b";      // Backspace, whether DEL or ^H
+  // 0 (Ctrl+Space) would read as an extended-key prefix.
+  if (c == 0) return {};
+  if (c < 0x80) return KeyCodeOf(static_cast<unsigned char>(c));
+  // Only the codes from 128 up: the glyphs of the control range (♦, ►, ...)
+  // would arrive as control keys such as Enter or Backspace.
+  const auto cp437 = Cp437FromCodePoint(c);
+  if (cp437 && *cp437 >= 128) return KeyCodeOf(*cp437);
+  return {};
+}
+
 std::optional<double> InputDecoder::Deadline() const {
   if (buffer_.empty()) return std::nullopt;
   // ESC alone, or ESC with one more byte, may still be a key of its own;
@@ -188,9 +202,13 @@ void InputDecoder::Expire(double nowMs, std::vector<InputEvent>& out) {
   if (!deadline || nowMs < *deadline) return;
   if (buffer_ == "\x1b") {
     out.push_back(InputEvent::Key("\x1b"));
-  } else if (buffer_ == "\x1b[" || buffer_ == "\x1bO") {
-    // Alt+[ and Alt+Shift+O typed on their own look like a sequence start.
-    out.push_back(InputEvent::AltChord(buffer_.substr(1)));
+  } else if (buffer_ == "\x1bO") {
+    // Alt+Shift+O typed on its own looks like a sequence start.
+    out.push_back(InputEvent::AltChord("O"));
+  } else if (buffer_ == "\x1b[") {
+    // Esc, then "[": no sequence followed.
+    out.push_back(InputEvent::Key("\x1b"));
+    out.push_back(InputEvent::Key("["));
   }
   // Anything else pending is an unfinished sequence or character: dropped.
   buffer_.clear();
@@ -219,24 +237,16 @@ InputDecoder::Parse InputDecoder::ParseEscape(std::vector<InputEvent>& out, size
   const unsigned char next = static_cast<unsigned char>(buffer_[1]);
   if (next == '[') return ParseCsi(out, used);
   if (next == 'O') return ParseSs3(out, used);
-  if (next == kEsc) {
-    // Esc pressed twice quickly: the first one is a key, the second starts
-    // afresh (it may be an Alt chord or a sequence).
+  if (!((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'))) {
+    // Only letters make Alt chords (the menus' hotkeys): an ESC before any
+    // other key is the Esc key typed quickly before it, and what follows is
+    // looked at afresh (a second ESC may start a chord or a sequence).
     out.push_back(InputEvent::Key("\x1b"));
     used = 1;
     return Parse::kComplete;
   }
-  std::string code;
-  size_t keyBytes = 0;
-  const Parse result = ParsePlainKey(1, code, keyBytes);
-  if (result == Parse::kPartial) return result;
-  if (result == Parse::kInvalid) {
-    // ESC then a broken character: drop the ESC and look at the rest again.
-    used = 1;
-    return Parse::kInvalid;
-  }
-  if (!code.empty()) out.push_back(InputEvent::AltChord(code));
-  used = 1 + keyBytes;
+  out.push_back(InputEvent::AltChord(KeyCodeOf(next)));
+  used = 2;
   return Parse::kComplete;
 }
 
@@ -289,9 +299,47 @@ InputDecoder::Parse InputDecoder::ParseCsi(std::vector<InputEvent>& out, size_t&
   if (!params.empty() && (params[0] == '?' || params[0] == '>' || params[0] == '=')) {
     return Parse::kComplete;  // replies to queries (device attributes and the like)
   }
+  const KeyReport report = ParseKeyReport(params);
+  if (final == 'u') {
+    KeyReportEvents(report, out);
+    return Parse::kComplete;
+  }
+  NoteAltState(report, out);
+  if (report.event == key_event::kRelease) return Parse::kComplete;
   const int first = params.empty() ? -1 : Numbers(params)[0];
   if (const auto action = LookUp('[', final == '~' ? first : -1, final)) Emit(*action, out);
   return Parse::kComplete;
+}
+
+void InputDecoder::NoteAltState(const KeyReport& report, std::vector<InputEvent>& out) {
+  // Every report says which modifiers are down: one without Alt while Alt
+  // was down means its release was lost (the window lost the focus).
+  if (altDown_ && !(report.modifiers & key_modifier::kAlt)) {
+    altDown_ = false;
+    out.push_back(InputEvent::AltRelease());
+  }
+}
+
+void InputDecoder::KeyReportEvents(const KeyReport& report, std::vector<InputEvent>& out) {
+  if (IsAltKey(report.key)) {
+    // A repeat of Alt held down is no new press: the menu bar that the press
+    // opened clears the flag and must not see it raised again.
+    if (report.event == key_event::kPress) {
+      altDown_ = true;
+      out.push_back(InputEvent::AltPress());
+    } else if (report.event == key_event::kRelease) {
+      altDown_ = false;
+      out.push_back(InputEvent::AltRelease());
+    }
+    return;
+  }
+  if (IsModifierKey(report.key)) return;
+  NoteAltState(report, out);
+  if (report.event == key_event::kRelease) return;
+  const bool alt = report.modifiers & key_modifier::kAlt;
+  for (std::string& code : KeyCodesOfReport(report)) {
+    out.push_back(alt ? InputEvent::AltChord(std::move(code)) : InputEvent::Key(std::move(code)));
+  }
 }
 
 // Pre: buffer_ starts with ESC O.
@@ -333,13 +381,7 @@ InputDecoder::Parse InputDecoder::ParsePlainKey(size_t from, std::string& code,
   const unsigned char c = static_cast<unsigned char>(buffer_[from]);
   if (c < 0x80) {
     used = 1;
-    if (c == '\r' || c == '\n') {
-      code = "\r";  // Enter, whether the terminal sends CR or LF
-    } else if (c == 127 || c == 8) {
-      code = "\b";  // Backspace, whether DEL or ^H
-    } else if (c != 0) {
-      code = KeyCodeOf(c);  // 0 (Ctrl+Space) would read as an extended-key prefix
-    }
+    code = KeyCodeOfCharacter(c);
     return Parse::kComplete;
   }
   int extra = 0;
@@ -367,10 +409,7 @@ InputDecoder::Parse InputDecoder::ParsePlainKey(size_t from, std::string& code,
     cp = (cp << 6) | (cont & 0x3F);
   }
   used = 1 + extra;
-  // Only the codes from 128 up: the glyphs of the control range (♦, ►, ...)
-  // would arrive as control keys such as Enter or Backspace.
-  const auto cp437 = Cp437FromCodePoint(cp);
-  if (cp437 && *cp437 >= 128) code = KeyCodeOf(*cp437);
+  code = KeyCodeOfCharacter(cp);
   return Parse::kComplete;
 }
 

@@ -7,10 +7,13 @@
 //
 // What it understands: printable and control characters, UTF-8 characters
 // that have a CP437 code, the cursor, editing and function keys in their
-// xterm / vt220 / rxvt / linux-console / tmux forms, ESC + key as an Alt
-// chord, and xterm mouse reports (SGR 1006, with the older X10 form as a
-// fallback). Anything else that starts like an escape sequence is swallowed
-// whole, so no stray byte of it ever arrives as a key.
+// xterm / vt220 / rxvt / linux-console / tmux forms, ESC + letter as an Alt
+// chord (ESC before any other key is the Esc key, then that key), the key
+// reports of the kitty keyboard protocol (presses and repeats as keys,
+// releases dropped, the Alt key itself as Alt going down and up), and xterm
+// mouse reports (SGR 1006, with the older X10 form as a fallback). Anything
+// else that starts like an escape sequence is swallowed whole, so no stray
+// byte of it ever arrives as a key.
 #pragma once
 
 #include <optional>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "platform/input_event.h"
+#include "platform/kitty_key_report.h"
 
 namespace krv {
 
@@ -51,6 +55,10 @@ class InputDecoder {
   // empty for a character that has no key code here.
   Parse ParsePlainKey(size_t from, std::string& code, size_t& used) const;
   void Drain(double nowMs, std::vector<InputEvent>& out);
+  // A "CSI ... u" key report.
+  void KeyReportEvents(const KeyReport& report, std::vector<InputEvent>& out);
+  // Follows the Alt key from the modifiers every key report carries.
+  void NoteAltState(const KeyReport& report, std::vector<InputEvent>& out);
 
   std::string buffer_;    // bytes of an event not yet complete
   double startedMs_ = 0;  // when the first of them arrived
@@ -59,9 +67,13 @@ class InputDecoder {
   bool skippingRest_ = false;
   // X10 reports say "released" without saying which button: remember it.
   int x10Held_ = -1;
+  // The Alt key is down, as the terminal reported it.
+  bool altDown_ = false;
 };
 
 // A CP437 code as the key code the keyboard queue holds.
 std::string KeyCodeOf(unsigned char code);
+// A typed character (Unicode) as its key code; empty when it has none.
+std::string KeyCodeOfCharacter(char32_t c);
 
 }  // namespace krv

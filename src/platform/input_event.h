@@ -10,6 +10,8 @@ struct InputEvent {
     kKey,           // an ordinary or extended key: `key` holds its key code
     kAltChord,      // Alt held together with a key: `key` holds that key's code
     kAltTap,        // Alt pressed on its own (F10 stands for it)
+    kAltPress,      // the Alt key went down (terminals that report modifier keys)
+    kAltRelease,    // the Alt key came up
     kMousePress,    // `button` pressed at (row, col)
     kMouseRelease,  // `button` released at (row, col)
     kMouseMove,     // the pointer moved to (row, col)
@@ -24,6 +26,8 @@ struct InputEvent {
   static InputEvent Key(std::string code) { return {Kind::kKey, std::move(code)}; }
   static InputEvent AltChord(std::string code) { return {Kind::kAltChord, std::move(code)}; }
   static InputEvent AltTap() { return {Kind::kAltTap, {}}; }
+  static InputEvent AltPress() { return {Kind::kAltPress, {}}; }
+  static InputEvent AltRelease() { return {Kind::kAltRelease, {}}; }
   static InputEvent Press(int which, int row, int col) {
     return {Kind::kMousePress, {}, which, row, col};
   }

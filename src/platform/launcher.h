@@ -8,13 +8,23 @@
 
 namespace krv {
 
+// How the interactive command shell starts.
+struct ShellStart {
+  // The screen row (1-25) of the shell's first prompt; 0 leaves the cursor
+  // where it is.
+  int promptRow = 0;
+  // A command, besides exit, that leaves the shell (a plain name), given to
+  // the shells that can be handed one at their start; empty for none.
+  std::string leaveWord;
+};
+
 class Launcher {
  public:
   virtual ~Launcher() = default;
   // Runs the user's interactive shell with the terminal in its normal mode
   // and waits until the user leaves it. Returns its exit status, or -1 when
   // it could not be started.
-  virtual int RunShell() = 0;
+  virtual int RunShell(const ShellStart& start) = 0;
   // Runs a program from an argument vector (never through a shell) and waits.
   // Returns its exit status, or -1 when it could not be started.
   virtual int RunProgram(const std::vector<std::string>& argv) = 0;

@@ -2,77 +2,115 @@
 
 namespace krv {
 
+namespace {
+
+bool IsAltEvent(const InputEvent& e) {
+  return e.kind == InputEvent::Kind::kAltChord || e.kind == InputEvent::Kind::kAltTap ||
+         e.kind == InputEvent::Kind::kAltPress;
+}
+
+}  // namespace
+
 Platform::Platform(Clock& clockIn, EventSource& inputIn, Display& displayIn, Speaker& speakerIn,
                    Printer& printerIn, Launcher& launcherIn)
     : clock(clockIn),
       input(inputIn),
       display(displayIn),
-      speaker(speakerIn),
+      speaker(*this, speakerIn),
       printer(printerIn),
       launcher(launcherIn) {
   mouse.SetPresent(input.ReportsMouse());
 }
 
-void Platform::Apply(std::vector<InputEvent>& events) {
-  int pressedNow = 0;  // buttons pressed in this batch
-  for (size_t i = 0; i < events.size(); ++i) {
-    const InputEvent& e = events[i];
-    if (e.kind == InputEvent::Kind::kMouseRelease && (pressedNow & (1 << e.button))) {
-      deferred_.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
-      return;
+void Platform::Receive(std::vector<InputEvent>& events) {
+  for (InputEvent& e : events) {
+    if (e.kind == InputEvent::Kind::kResize) {
+      resized = true;
+      continue;
     }
-    if (e.kind == InputEvent::Kind::kMousePress) pressedNow |= 1 << e.button;
-    switch (e.kind) {
-      case InputEvent::Kind::kKey:
-        keyboard.PushKey(e.key);
-        break;
-      case InputEvent::Kind::kAltChord:
-        keyboard.PushAltChord(e.key);
-        break;
-      case InputEvent::Kind::kAltTap:
-        keyboard.TapAlt();
-        break;
-      case InputEvent::Kind::kMousePress:
-        mouse.Press(e.button, e.row, e.col);
-        break;
-      case InputEvent::Kind::kMouseRelease:
-        mouse.Release(e.button, e.row, e.col);
-        break;
-      case InputEvent::Kind::kMouseMove:
-        mouse.MoveTo(e.row, e.col);
-        break;
-      case InputEvent::Kind::kResize:
-        resized = true;
-        break;
+    // Only the last of several moves in a row matters.
+    if (e.kind == InputEvent::Kind::kMouseMove && !waiting_.empty() &&
+        waiting_.back().kind == InputEvent::Kind::kMouseMove) {
+      waiting_.back() = e;
+      continue;
     }
-    const bool alt = e.kind == InputEvent::Kind::kAltTap || e.kind == InputEvent::Kind::kAltChord;
-    if (alt && i + 1 < events.size()) {
-      deferred_.assign(events.begin() + static_cast<std::ptrdiff_t>(i) + 1, events.end());
-      return;
-    }
+    if (waiting_.size() < kMaxWaiting) waiting_.push_back(std::move(e));
+  }
+  events.clear();
+}
+
+void Platform::ApplyOne(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::kKey:
+      keyboard.PushKey(e.key);
+      break;
+    case InputEvent::Kind::kAltChord:
+      keyboard.PushAltChord(e.key);
+      break;
+    case InputEvent::Kind::kAltTap:
+      keyboard.TapAlt();
+      break;
+    case InputEvent::Kind::kAltPress:
+      keyboard.PressAlt();
+      break;
+    case InputEvent::Kind::kAltRelease:
+      keyboard.ReleaseAlt();
+      break;
+    case InputEvent::Kind::kMousePress:
+      mouse.Press(e.button, e.row, e.col);
+      break;
+    case InputEvent::Kind::kMouseRelease:
+      mouse.Release(e.button, e.row, e.col);
+      break;
+    case InputEvent::Kind::kMouseMove:
+      mouse.MoveTo(e.row, e.col);
+      break;
+    case InputEvent::Kind::kResize:
+      resized = true;
+      break;
   }
 }
 
+bool Platform::ApplyWaiting(bool atWait) {
+  if (waiting_.empty() || !display.Showing()) return false;
+  int pressedNow = 0;  // buttons pressed in this turn
+  size_t applied = 0;
+  for (; applied < waiting_.size(); ++applied) {
+    const InputEvent& e = waiting_[applied];
+    if (e.kind == InputEvent::Kind::kMouseRelease && (pressedNow & (1 << e.button))) break;
+    const bool alt = IsAltEvent(e);
+    if (alt && !atWait) break;
+    if (e.kind == InputEvent::Kind::kMousePress) pressedNow |= 1 << e.button;
+    ApplyOne(e);
+    if (alt) {
+      ++applied;
+      break;
+    }
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(applied));
+  return applied > 0;
+}
+
 void Platform::Pump() {
-  if (!deferred_.empty()) return;  // keep the order: the deferred come first
-  pending_.clear();
-  input.Wait(0, pending_);
-  Apply(pending_);
+  if (!waiting_.empty()) return;  // keep the order: what waits comes first
+  input.Wait(0, arrived_);
+  Receive(arrived_);
+  ApplyWaiting(false);
 }
 
 void Platform::Flush() { display.Flush(console, mouse.Overlay()); }
 
 void Platform::Idle(int maxMs) {
   Flush();
-  if (!deferred_.empty()) {
-    pending_.swap(deferred_);
-    deferred_.clear();
-    Apply(pending_);
-    return;
-  }
-  pending_.clear();
-  input.Wait(maxMs, pending_);
-  Apply(pending_);
+  if (ApplyWaiting(true)) return;
+  input.Wait(maxMs, arrived_);
+  Receive(arrived_);
+  ApplyWaiting(true);
+}
+
+void Platform::TimedSpeaker::Tone(double hz, double ms) {
+  device_.Tone(hz, ms);
+  platform_.Delay(ms);
 }
 
 void Platform::Delay(double ms) {

@@ -26,6 +26,22 @@ namespace krv {
 
 class Platform {
  public:
+  // The speaker as the programs use it: a tone plays to its end before Tone
+  // returns. The device only starts it; the time passes through Delay, the
+  // same waiting point as every other.
+  class TimedSpeaker {
+   public:
+    TimedSpeaker(Platform& platform, Speaker& device) : platform_(platform), device_(device) {}
+    void Tone(double hz, double ms);
+    void Off() { device_.Off(); }
+    void Bell() { device_.Bell(); }
+
+   private:
+    Platform& platform_;
+    Speaker& device_;
+  };
+
+  // speaker is the device (see TimedSpeaker).
   Platform(Clock& clock, EventSource& input, Display& display, Speaker& speaker, Printer& printer,
            Launcher& launcher);
   // One platform stands for the one screen and its devices: never copied.
@@ -39,7 +55,7 @@ class Platform {
   Clock& clock;
   EventSource& input;
   Display& display;
-  Speaker& speaker;
+  TimedSpeaker speaker;
   Printer& printer;
   Launcher& launcher;
 
@@ -49,8 +65,12 @@ class Platform {
   // in the same batch (a terminal may report a quick click at once), the
   // release and what follows it wait until the program next waits, so a
   // program that polls the button state between waits cannot miss the click.
-  // Likewise keys typed just after Alt or F10 wait for the next wait, so the
-  // type-ahead flush of the program that answers the Alt key keeps them.
+  // An Alt event (a chord, F10, the Alt key going down) is taken only at a
+  // wait, and what follows it waits for the next one: so every reader sees the
+  // Alt flag before it polls a key, and the type-ahead flush of the program
+  // that answers the Alt key keeps the keys typed just after it.
+  // While the display cannot show the screen (a terminal too small for it),
+  // input is held, in order, and taken once the screen is visible again.
   void Pump();
   // Shows the screen, then waits at most maxMs for input and takes it.
   void Idle(int maxMs = kIdleMs);
@@ -66,11 +86,18 @@ class Platform {
   static constexpr int kIdleMs = 50;
 
  private:
-  // Applies events up to the release of a button pressed in the same batch
-  // (that release and the rest wait) or up to an Alt event (the rest wait).
-  void Apply(std::vector<InputEvent>& events);
-  std::vector<InputEvent> pending_;
-  std::vector<InputEvent> deferred_;
+  // Queues what the input source delivered (a change of size is noted at once).
+  void Receive(std::vector<InputEvent>& events);
+  // Applies waiting events by the rules of Pump; atWait when the program is
+  // waiting. True when anything was applied.
+  bool ApplyWaiting(bool atWait);
+  void ApplyOne(const InputEvent& e);
+
+  // Bounds the input held while the screen cannot be seen (a full keyboard
+  // buffer drops what comes next).
+  static constexpr size_t kMaxWaiting = 4096;
+  std::vector<InputEvent> arrived_;
+  std::vector<InputEvent> waiting_;
 };
 
 }  // namespace krv

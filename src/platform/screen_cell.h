@@ -1,6 +1,7 @@
 // One character cell of the 80x25 text screen and the colour attribute byte.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace krv {
@@ -12,6 +13,11 @@ using ColorAttribute = std::uint8_t;
 struct ScreenCell {
   std::uint8_t ch = ' ';  // code page 437 character code
   ColorAttribute attr = 7;
+  // The background is the light one of its colour (background colours
+  // 8-15, such as 12, light red), which the attribute byte cannot hold. The
+  // terminal shows it where it has sixteen background colours, else the
+  // attribute's own background.
+  bool lightBackground = false;
   friend bool operator==(const ScreenCell&, const ScreenCell&) = default;
 };
 
@@ -23,5 +29,8 @@ constexpr ColorAttribute AttributeOf(int foreground, int background) {
 
 constexpr int kScreenRows = 25;
 constexpr int kScreenCols = 80;
+
+// One row of the screen, column c at index c - 1.
+using ScreenRow = std::array<ScreenCell, kScreenCols>;
 
 }  // namespace krv

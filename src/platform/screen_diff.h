@@ -30,9 +30,11 @@ class ScreenDiff {
   // Forgets what the terminal shows (it was cleared or resized), so that the
   // next Update sends every cell.
   void Invalidate() { known_ = false; }
+  // What was last sent for a row (1-25).
+  const ScreenRow& Sent(int row) const { return sent_[static_cast<size_t>(row - 1)]; }
 
  private:
-  std::array<std::array<ScreenCell, kScreenCols>, kScreenRows> sent_{};
+  std::array<ScreenRow, kScreenRows> sent_{};
   bool known_ = false;
   std::optional<PointerOverlay> lastPointer_;
 };

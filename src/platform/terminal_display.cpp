@@ -1,115 +1,82 @@
 #include "platform/terminal_display.h"
 
-#include <curses.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "platform/cp437.h"
+#include <cerrno>
 
 namespace krv {
 
-namespace {
+TerminalDisplay::TerminalDisplay(TerminalSession& session, int fd)
+    : session_(session), fd_(fd), encoder_(session.Codes(), session.Glyphs()) {}
 
-// The PC colour order (blue before red) in curses colour numbers.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// curs_set: 0 hidden, 1 normal, 2 block (a shape starting high in the cell).
-int CursorMode(const Console& console) {
-  if (!console.CursorVisible()) return 0;
-  return console.CursorFirstLine() <= 3 ? 2 : 1;
-}
-
-}  // namespace
-
-TerminalDisplay::TerminalDisplay(TerminalSession& session) : session_(session) { SetUpColours(); }
-
-void TerminalDisplay::SetUpColours() {
-  if (!has_colors() || start_color() == ERR) return;
-  colour_ = true;
-  sixteen_ = COLORS >= 16 && COLOR_PAIRS > 128;
-  // Pair 1 + fg + 16 * bg with all 16 foregrounds, or 1 + fg + 8 * bg with
-  // eight where the terminal has only eight colours (bright then is bold).
-  const int foregrounds = sixteen_ ? 16 : 8;
-  for (int bg = 0; bg < 8; ++bg) {
-    for (int fg = 0; fg < foregrounds; ++fg) {
-      const int pair = 1 + fg + foregrounds * bg;
-      if (pair >= COLOR_PAIRS) continue;
-      const short fore = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-      init_pair(static_cast<short>(pair), fore, kCursesColour[bg]);
+void TerminalDisplay::Send(const std::string& bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = write(fd_, data, left);
+    if (n > 0) {
+      data += n;
+      left -= static_cast<size_t>(n);
+      continue;
     }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{fd_, POLLOUT, 0};
+      poll(&ready, 1, 1000);
+      continue;
+    }
+    EndAfterHangUp();
   }
 }
 
 bool TerminalDisplay::CheckSize() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-      (size.ws_row != LINES || size.ws_col != COLS)) {
-    resize_term(size.ws_row, size.ws_col);
-    clearok(curscr, TRUE);
-    diff_.Invalidate();
-    cursorRow_ = -1;
+  if (ioctl(fd_, TIOCGWINSZ, &size) != 0) {
+    if (errno == EIO || errno == EBADF) EndAfterHangUp();
+    size.ws_row = static_cast<unsigned short>(rows_ > 0 ? rows_ : kScreenRows);
+    size.ws_col = static_cast<unsigned short>(cols_ > 0 ? cols_ : kScreenCols);
   }
-  return LINES >= kScreenRows && COLS >= kScreenCols;
+  // A size of 0 is what some terminals report when they do not know.
+  const int rows = size.ws_row > 0 ? size.ws_row : kScreenRows;
+  const int cols = size.ws_col > 0 ? size.ws_col : kScreenCols;
+  if (rows != rows_ || cols != cols_) {
+    rows_ = rows;
+    cols_ = cols;
+    encoder_.SetTerminalSize(rows, cols);
+    fresh_ = true;
+  }
+  return rows_ >= kScreenRows && cols_ >= kScreenCols;
 }
 
-void TerminalDisplay::DrawCell(const CellChange& change) {
-  const ColorAttribute a = change.cell.attr;
-  const int fg = a & 15;
-  const int bg = (a >> 4) & 7;
-  attr_t attrs = (a & 128) ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  if (colour_) {
-    if (sixteen_) {
-      pair = static_cast<short>(1 + fg + 16 * bg);
-    } else {
-      pair = static_cast<short>(1 + (fg & 7) + 8 * bg);
-      if (fg >= 8) attrs |= A_BOLD;
-    }
-    if (pair >= COLOR_PAIRS) pair = 0;
-  } else {
-    // Monochrome: light text on dark, reversed where the background is lit.
-    if (fg >= 8) attrs |= A_BOLD;
-    if (bg == 7 || (bg != 0 && (fg & 7) == 0)) attrs |= A_REVERSE;
+bool TerminalDisplay::Showing() const {
+  if (tooSmall_) return false;
+  winsize size{};
+  if (ioctl(fd_, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return true;  // no size known: the screen is taken to be as drawn
   }
-  wchar_t text[2] = {static_cast<wchar_t>(Cp437CodePoint(change.cell.ch)), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, text, attrs, pair, nullptr);
-  // The bottom-right cell reports ERR (the cursor cannot move on) but is
-  // drawn all the same.
-  mvadd_wch(change.row - 1, change.col - 1, &cell);
-}
-
-void TerminalDisplay::ShowCursor(const Console& console) {
-  const int mode = CursorMode(console);
-  if (mode != cursorMode_) {
-    curs_set(mode);
-    cursorMode_ = mode;
-  }
-  cursorRow_ = console.CursorRow();
-  cursorCol_ = console.CursorCol();
-  move(cursorRow_ - 1, cursorCol_ - 1);
+  return size.ws_row >= kScreenRows && size.ws_col >= kScreenCols;
 }
 
 void TerminalDisplay::Flush(Console& console, const std::optional<PointerOverlay>& pointer) {
   if (session_.Generation() != seenGeneration_) {
     seenGeneration_ = session_.Generation();
-    diff_.Invalidate();
-    cursorRow_ = -1;
-    cursorMode_ = -1;
+    fresh_ = true;
   }
+  out_.clear();
   if (!CheckSize()) {
     // Drawn again after every change of size: the terminal may have wrapped
     // or cleared the message that was there.
-    if (!tooSmall_ || LINES != messageRows_ || COLS != messageCols_) {
+    if (fresh_ || !tooSmall_) {
       tooSmall_ = true;
-      messageRows_ = LINES;
-      messageCols_ = COLS;
-      erase();
-      curs_set(0);
-      cursorMode_ = 0;
-      mvaddnstr(0, 0, kTooSmallMessage, COLS > 0 ? COLS : 0);
-      refresh();
+      fresh_ = false;
+      encoder_.Forget();
+      encoder_.Clear(out_);
+      encoder_.Cursor(0, 1, 1, out_);
+      out_ += std::string(kTooSmallMessage).substr(0, static_cast<size_t>(cols_));
+      encoder_.Forget();
+      Send(out_);
     }
     diff_.Invalidate();
     console.ClearDamage();
@@ -117,21 +84,21 @@ void TerminalDisplay::Flush(Console& console, const std::optional<PointerOverlay
   }
   if (tooSmall_) {
     tooSmall_ = false;
-    erase();
+    fresh_ = true;
+  }
+  if (fresh_) {
+    fresh_ = false;
+    encoder_.Forget();
+    encoder_.Clear(out_);
     diff_.Invalidate();
-    cursorRow_ = -1;
-    cursorMode_ = -1;
   }
   const std::vector<CellChange> changes = diff_.Update(console, pointer);
-  for (const CellChange& change : changes) DrawCell(change);
-  const bool cursorMoved = console.CursorRow() != cursorRow_ || console.CursorCol() != cursorCol_;
-  const int mode = CursorMode(console);
-  // A hidden cursor's moves need not reach the terminal.
-  if (changes.empty() && mode == cursorMode_ && (mode == 0 || !cursorMoved)) return;
-  ShowCursor(console);
-  refresh();
+  encoder_.Changes(changes, diff_, out_);
+  encoder_.Cursor(console, out_);
+  session_.LeaveCursorAt(console.CursorRow(), console.CursorCol());
+  if (!out_.empty()) Send(out_);
 }
 
-void TerminalDisplay::Bell() { beep(); }
+void TerminalDisplay::Bell() { Send("\a"); }
 
 }  // namespace krv

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/kitty_keyboard.h"
+
 namespace krv {
 
 namespace {
@@ -44,7 +46,8 @@ bool TerminalLooksMouseCapable(const char* term, bool hasMouseKey) {
   return name == "st" || name.rfind("st-", 0) == 0;
 }
 
-TerminalInput::TerminalInput(Clock& clock, int fd) : clock_(clock), fd_(fd) {
+TerminalInput::TerminalInput(Clock& clock, int fd)
+    : clock_(clock), fd_(fd), early_(kitty_keyboard::TakeEarlyInput()) {
   if (g_resizePipe[0] < 0 && pipe(g_resizePipe) == 0) {
     SetNonBlocking(g_resizePipe[0]);
     SetNonBlocking(g_resizePipe[1]);
@@ -88,6 +91,11 @@ bool TerminalInput::ReadAvailable(std::vector<InputEvent>& out) {
 
 void TerminalInput::Wait(int maxMs, std::vector<InputEvent>& out) {
   const size_t before = out.size();
+  if (!early_.empty()) {
+    const double now = clock_.NowMs();
+    for (unsigned char byte : early_) decoder_.Feed(byte, now, out);
+    early_.clear();
+  }
   const double end = clock_.NowMs() + (maxMs > 0 ? maxMs : 0);
   for (;;) {
     const double now = clock_.NowMs();
@@ -106,14 +114,18 @@ void TerminalInput::Wait(int maxMs, std::vector<InputEvent>& out) {
         resize.kind = InputEvent::Kind::kResize;
         out.push_back(resize);
       }
-      if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
         // Non-blocking only for the read, so that a spurious wake-up cannot
         // hang us; left on, the flag would be shared with the shell (the same
         // open terminal) and break its reads after we end.
         const int flags = fcntl(fd_, F_GETFL);
         fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-        if (!ReadAvailable(out)) endOfInput_ = true;
+        const bool open = ReadAvailable(out);
         fcntl(fd_, F_SETFL, flags);
+        if (!open) {
+          endOfInput_ = true;
+          if (onHangUp_) onHangUp_();
+        }
       }
     }
     decoder_.Expire(clock_.NowMs(), out);

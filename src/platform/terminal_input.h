@@ -6,6 +6,9 @@
 // Resize event (the signal handler only writes to a pipe that poll watches).
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/input_decoder.h"
@@ -22,6 +25,9 @@ class TerminalInput : public EventSource {
 
   void Wait(int maxMs, std::vector<InputEvent>& out) override;
   bool ReportsMouse() const override { return mouse_; }
+  // Called when the input ends or fails (the terminal hung up); without it
+  // the input is simply no longer read.
+  void OnHangUp(std::function<void()> handler) { onHangUp_ = std::move(handler); }
 
  private:
   // Reads what is there without blocking; false at end of input.
@@ -30,8 +36,11 @@ class TerminalInput : public EventSource {
   Clock& clock_;
   int fd_;
   InputDecoder decoder_;
+  // Bytes read while the terminal was being set up (keys typed early).
+  std::string early_;
   bool mouse_ = false;
   bool endOfInput_ = false;
+  std::function<void()> onHangUp_;
 };
 
 // Whether a terminal of this kind reports the mouse in the xterm way: it has

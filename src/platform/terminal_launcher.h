@@ -20,8 +20,9 @@ class TerminalLauncher : public Launcher {
   // program takes it over (the platform's flush).
   void SetBeforeHandOff(std::function<void()> flush) { beforeHandOff_ = std::move(flush); }
 
-  // $SHELL, else /bin/sh, interactive.
-  int RunShell() override;
+  // $SHELL, else /bin/sh, interactive, with the leave word where the shell
+  // takes one (see shell_startup.h).
+  int RunShell(const ShellStart& start) override;
   // Found through PATH like a command typed at a shell, but never run by one.
   int RunProgram(const std::vector<std::string>& argv) override;
   // argv[0] is the path of the program as given: no PATH search.

@@ -7,11 +7,12 @@ namespace krv {
 TerminalPlatform::TerminalPlatform()
     : input_(clock_),
       display_(session_),
-      speaker_(display_, clock_),
+      speaker_(display_, SystemSoundOutput()),
       printer_(MakeSystemPrinter()),
       launcher_(&session_),
       platform_(clock_, input_, display_, speaker_, *printer_, launcher_) {
   launcher_.SetBeforeHandOff([this] { platform_.Flush(); });
+  input_.OnHangUp(EndAfterHangUp);
 }
 
 }  // namespace krv

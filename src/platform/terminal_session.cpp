@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -11,6 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/terminal_check.h"
+#include "platform/kitty_keyboard.h"
 
 namespace krv {
 
@@ -21,8 +25,21 @@ constexpr char kMouseOff[] = "\033[?1003l\033[?1006l";
 
 TerminalSession* g_session = nullptr;
 
-void WriteAll(const char* text) {
-  size_t left = std::strlen(text);
+// The terminal's own modes, and whether it is in ours now.
+termios g_saved{};
+bool g_haveSaved = false;
+volatile sig_atomic_t g_inOurMode = 0;
+
+// The bytes that give the terminal back, made ready outside any signal
+// handler: two buffers, the one in use named by g_giveBackIndex, so that a
+// handler never sees a half-written one.
+constexpr size_t kGiveBackSize = 256;
+char g_giveBack[2][kGiveBackSize];
+volatile sig_atomic_t g_giveBackLength[2] = {0, 0};
+volatile sig_atomic_t g_giveBackIndex = 0;
+
+// Async-signal-safe; stops at the first error (a terminal that is gone).
+void WriteAll(const char* text, size_t left) {
   while (left > 0) {
     const ssize_t n = write(STDOUT_FILENO, text, left);
     if (n <= 0) return;
@@ -31,11 +48,26 @@ void WriteAll(const char* text) {
   }
 }
 
-// Restores the terminal, then lets the signal do what it would have done.
-// endwin is not formally async-signal-safe, but a terminal left in raw mode
-// with mouse reporting on is worse than the small risk.
+void SetGiveBack(const std::string& bytes) {
+  const int next = 1 - g_giveBackIndex;
+  const size_t length = std::min(bytes.size(), kGiveBackSize);
+  std::memcpy(g_giveBack[next], bytes.data(), length);
+  g_giveBackLength[next] = static_cast<sig_atomic_t>(length);
+  g_giveBackIndex = next;
+}
+
+// Async-signal-safe: the prepared bytes, then the terminal's own modes.
+void GiveBack() {
+  if (!g_inOurMode) return;
+  g_inOurMode = 0;
+  kitty_keyboard::Off();
+  const int i = g_giveBackIndex;
+  WriteAll(g_giveBack[i], static_cast<size_t>(g_giveBackLength[i]));
+  if (g_haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+}
+
 void OnFatalSignal(int sig) {
-  if (g_session) g_session->Restore();
+  GiveBack();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
@@ -54,43 +86,47 @@ void InstallHandlers() {
   for (int sig : kSignals) sigaction(sig, &action, nullptr);
 }
 
-void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
-  // The box drawing and block glyphs need a UTF-8 character set; a bare "C"
-  // locale would turn them into question marks.
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+// Raw input (every byte at once, no signals from keys, no flow control, no
+// echo); output as the user has it, except that a carriage return stays one.
+void EnterRawMode() {
+  if (!g_haveSaved) return;
+  termios raw = g_saved;
+  raw.c_iflag &= static_cast<tcflag_t>(
+      ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF));
+  raw.c_oflag &= static_cast<tcflag_t>(~OCRNL);
+  raw.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL | ICANON | ISIG | IEXTEN));
+  raw.c_cflag &= static_cast<tcflag_t>(~(CSIZE | PARENB));
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  g_inOurMode = 1;
 }
 
-// ncurses switches to the alternate screen (smcup) while it starts and back
-// (rmcup) when it ends, which wipes the program's last screen. Blank both
-// capabilities in place, so that neither endwin nor a refresh after it
-// switches, and leave the alternate screen at once. The switch back must
-// follow ncurses's own buffered output (where the smcup waits), hence the
-// refresh before it.
-void StayOnNormalScreen() {
-  char* enter = tigetstr("smcup");
-  char* leave = tigetstr("rmcup");
-  std::string back;
-  if (leave != nullptr && leave != reinterpret_cast<char*>(-1)) {
-    back = leave;
-    leave[0] = '\0';
-  }
-  if (enter != nullptr && enter != reinterpret_cast<char*>(-1)) enter[0] = '\0';
-  refresh();
-  if (!back.empty()) WriteAll(back.c_str());
-  clearok(curscr, TRUE);
+[[noreturn]] void Refuse() {
+  const char* term = std::getenv("TERM");
+  std::fprintf(stderr, "This terminal cannot be used (TERM=%s).\n", term ? term : "(unset)");
+  std::exit(1);
 }
 
 }  // namespace
 
 TerminalSession::TerminalSession() {
-  UseUtf8Locale();
-  if (g_session == nullptr) {
-    g_session = this;
-    std::atexit(RestoreAtExit);
-  }
+  RequireTerminal("This program");
+  std::setlocale(LC_ALL, "");
+  glyphs_ =
+      std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? GlyphSet::kUnicode : GlyphSet::kNarrow;
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) Refuse();
+  std::optional<TerminalCodes> codes = CurrentTerminalCodes();
+  if (!codes) Refuse();
+  codes_ = std::move(*codes);
+  if (!g_haveSaved && tcgetattr(STDIN_FILENO, &g_saved) == 0) g_haveSaved = true;
+
+  if (g_session == nullptr) std::atexit(RestoreAtExit);
   g_session = this;
   InstallHandlers();
+  LeaveCursorAt(0, 0);
   Enter();
 }
 
@@ -99,59 +135,57 @@ TerminalSession::~TerminalSession() {
   if (g_session == this) g_session = nullptr;
 }
 
+void TerminalSession::LeaveCursorAt(int row, int col) {
+  if (row == leaveRow_ && col == leaveCol_ && g_giveBackLength[g_giveBackIndex] > 0) return;
+  leaveRow_ = row;
+  leaveCol_ = col;
+  std::string bytes = kMouseOff;
+  bytes += codes_.resetAttributes;
+  if (codes_.resetAttributes.find(codes_.exitLineDrawing) == std::string::npos)
+    bytes += codes_.exitLineDrawing;
+  if (row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols)
+    bytes += codes_.CursorTo(row, col);
+  bytes += codes_.showCursor;
+  SetGiveBack(bytes);
+}
+
 void TerminalSession::Enter() {
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    const char* term = std::getenv("TERM");
-    std::fprintf(stderr, "This terminal cannot be used (TERM=%s).\n", term ? term : "(unset)");
-    std::exit(1);
-  }
-  StayOnNormalScreen();
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, FALSE);  // our decoder reads the bytes; getch is never called
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-  refresh();
-  WriteAll(kMouseOn);
+  EnterRawMode();
+  kitty_keyboard::Start(STDIN_FILENO, STDOUT_FILENO);
+  WriteAll(kMouseOn, sizeof kMouseOn - 1);
   active_ = true;
   ++generation_;
 }
 
 void TerminalSession::Suspend() {
   if (!active_ || suspended_) return;
-  def_prog_mode();
-  WriteAll(kMouseOff);
-  endwin();
+  GiveBack();
   suspended_ = true;
 }
 
 void TerminalSession::Resume() {
   if (!active_ || !suspended_) return;
   suspended_ = false;
-  reset_prog_mode();
-  WriteAll(kMouseOn);
-  // The other program drew over our screen: clear it and send every cell.
-  clearok(curscr, TRUE);
-  refresh();
+  EnterRawMode();
+  kitty_keyboard::On();
+  WriteAll(kMouseOn, sizeof kMouseOn - 1);
+  // The other program drew over our screen: the display starts afresh.
   ++generation_;
 }
 
-void TerminalSession::HandOff() {
-  if (!active_) return;
-  WriteAll(kMouseOff);
-  endwin();  // modes back to normal; the screen itself is not touched
-  suspended_ = true;
-}
+void TerminalSession::HandOff() { Suspend(); }
 
 void TerminalSession::Restore() {
   if (!active_) return;
   active_ = false;
-  WriteAll(kMouseOff);
-  if (!suspended_) endwin();
+  GiveBack();
   suspended_ = false;
+}
+
+void EndAfterHangUp() {
+  // Nothing is written: there is no terminal to restore.
+  g_inOurMode = 0;
+  std::exit(128 + SIGHUP);
 }
 
 }  // namespace krv

@@ -13,6 +13,7 @@ namespace krv {
 namespace {
 
 constexpr char kDocumentationPrinter[] = "GUIDEOUT";
+constexpr char kShellLeaveWord[] = "EXIT";
 
 }  // namespace
 
@@ -23,13 +24,16 @@ void RunCommandShell(Platform& p, SharedState& state) {
   p.console.ClearPrintArea();
   p.console.SetColor(15, 1);
   p.console.Print("", true);
-  const std::string banner = std::string(16, ' ') + "Type EXIT to return to QUORVANE GOLD 3.0";
+  const std::string banner =
+      std::string(16, ' ') + "Type " + kShellLeaveWord + " to return to QUORVANE GOLD 3.0";
   p.console.Print(banner + std::string(kScreenCols - banner.size(), ' '), false);
   p.console.SetColor(7, 0);
   p.console.Locate(3, 1);
   p.Flush();
 
-  const int status = p.launcher.RunShell();
+  // The shell's prompt on the row below the banner, and the banner's word
+  // leaves the shell.
+  const int status = p.launcher.RunShell({.promptRow = 3, .leaveWord = kShellLeaveWord});
 
   p.console.SetColor(-1, 1);
   p.console.ClearPrintArea();

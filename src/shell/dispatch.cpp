@@ -64,7 +64,7 @@ MenuCommand Analysis(StateCommand ReportCommands::*which) {
 }
 
 MenuCommand Sound(int soundMode) {
-  return Then([soundMode](Platform&, SharedState& state) { ChooseSound(state, soundMode); });
+  return Then([soundMode](Platform& p, SharedState& state) { ChooseSound(p, state, soundMode); });
 }
 
 void AddNumbers(Platform& p, SharedState& state) {
@@ -79,8 +79,8 @@ void AddNumbers(Platform& p, SharedState& state) {
   }
 }
 
-AfterCommand ToggleSortCommand(Platform&, SharedState& state, MenuTable& table) {
-  ToggleSort(state);
+AfterCommand ToggleSortCommand(Platform& p, SharedState& state, MenuTable& table) {
+  ToggleSort(p, state);
   // The bar has flipped the bullet; when the option held no letter the
   // toggle changed nothing, so the bullet must not change either.
   SyncSortMark(table, state);

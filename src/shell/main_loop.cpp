@@ -53,6 +53,9 @@ void MainLoop(Platform& p, SharedState& state) {
     do {
       if (next == AfterCommand::kReopenMenu) DrawMainScreen(p, state);
       ClearTypeAhead(p);
+      // Alt chords typed while the bar runs (its closing flash included) are
+      // meant for the menus, even when the command chosen reads no keys.
+      p.keyboard.MenuBarRunning(true);
       const MenuBarChoice choice = PullDownMenu(p, kMenuTitleLine, table,
                                                 {.row = 1,
                                                  .col = 1,
@@ -64,8 +67,12 @@ void MainLoop(Platform& p, SharedState& state) {
                                                  .shadow = Shadow::kLowerRight,
                                                  .explode = false,
                                                  .sound = barSound});
+      p.keyboard.MenuBarRunning(false);
       startMenu = choice.menu;
       next = DispatchMenuChoice(p, state, table, choice.menu, choice.item);
+      // An Alt chord typed while the command ran, where nothing read the Alt
+      // flag, ends with it: it must not open a menu now.
+      p.keyboard.DropAltChords();
     } while (next == AfterCommand::kReopenMenu || next == AfterCommand::kReopenMenuAsIs);
     if (next == AfterCommand::kEndProgram) return;
     HideMouse(p);

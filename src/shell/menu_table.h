@@ -21,16 +21,16 @@ namespace krv {
 using MenuCommand = std::function<AfterCommand(Platform& p, SharedState& state, MenuTable& table)>;
 
 struct CommandItem {
-  std::string text;  // "~": a separator line
+  std::string text{};  // "~": a separator line
   int hotkey = 0;    // 1-based position of the hotkey letter in the text; 0 none
   bool enabled = true;
   Mark mark = Mark::kNone;
-  MenuCommand run;  // empty for a separator
+  MenuCommand run{};  // empty for a separator
 };
 
 struct CommandMenu {
   int width = 0;  // text columns inside the drop-down frame
-  std::vector<CommandItem> items;
+  std::vector<CommandItem> items{};
 };
 
 // The menus in the order of the titles of the menu title line.

@@ -1,7 +1,5 @@
 #include "suite/companions.h"
 
-#include <unistd.h>
-
 #include <optional>
 
 #include "suite/handoff.h"
@@ -20,7 +18,7 @@ std::string ReplaceWithProgram(Platform& p, const SharedState& state, const std:
   if (!file) return "could not be given the state to work on.";
   p.Flush();
   p.launcher.ReplaceWith({path, kHandOffOption, *file});
-  unlink(file->c_str());
+  DiscardHandOffFile(*file);
   return "could not be started.";
 }
 
@@ -47,7 +45,11 @@ void StartCompanionFrom(Platform& p, SharedState& state, const std::string& prog
 }
 
 bool HandBackToMain(Platform& p, SharedState& state) {
-  const std::optional<std::string> path = ExecutableIn(ProgramFolder(), kMainProgram);
+  return HandBackToMainFrom(p, state, ProgramFolder());
+}
+
+bool HandBackToMainFrom(Platform& p, SharedState& state, const std::string& folder) {
+  const std::optional<std::string> path = ExecutableIn(folder, kMainProgram);
   if (!path) return false;
   state.returningFromCompanion = 1;
   ReplaceWithProgram(p, state, *path);

@@ -27,5 +27,7 @@ void StartCompanionFrom(Platform& p, SharedState& state, const std::string& prog
 // For the companions: sets returningFromCompanion and starts the main program
 // from their own folder in their place. Returns false when that failed.
 bool HandBackToMain(Platform& p, SharedState& state);
+// The same with the folder of the main program given.
+bool HandBackToMainFrom(Platform& p, SharedState& state, const std::string& folder);
 
 }  // namespace krv

@@ -1,7 +1,13 @@
-// Carrying the hand-off record between the programs of the suite: a private
-// state file (made with mkstemp, readable by its owner only) whose path
-// travels on the command line as "--handoff PATH". The receiver reads it
-// and deletes it.
+// Carrying the hand-off record between the programs of the suite: a state
+// file whose path travels on the command line as "--handoff PATH".
+//
+// The file is made only in a private folder of the user's: $XDG_RUNTIME_DIR
+// when it is one, otherwise a folder made with mkdtemp under $TMPDIR or /tmp
+// (mode 0700), under a name the program makes (mkstemp, mode 0600), and it
+// begins with the record's magic line. The receiver reads and removes a file
+// only when it is all of that: in such a folder, owned by the user, no link,
+// with a name of the program's making, the magic line and a valid body.
+// Anything else is left exactly as it was, and the program starts fresh.
 #pragma once
 
 #include <optional>
@@ -19,10 +25,14 @@ inline constexpr char kHandOffOption[] = "--handoff";
 // file could be written.
 std::optional<std::string> WriteHandOffFile(const SharedState& state, const Console& screen);
 
-// Reads and deletes the file at path. True when it was a complete, valid
-// record; state and screen are changed only then. A path that is not a
-// regular file of this user is neither read nor deleted.
+// Reads the hand-off at path and removes it (with the folder made for it).
+// True when it was a hand-off with a complete, valid record; state and
+// screen are changed only then, and nothing is removed otherwise.
 bool ReadHandOffFile(const std::string& path, SharedState& state, Console& screen);
+
+// Removes a hand-off this program wrote and that no one took (the program
+// to receive it could not be started).
+void DiscardHandOffFile(const std::string& path);
 
 // The path after "--handoff" in a program's arguments, if any.
 std::optional<std::string> HandOffPath(const std::vector<std::string>& args);

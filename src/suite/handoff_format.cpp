@@ -5,12 +5,14 @@
 #include <map>
 #include <optional>
 
+#include "data/file_name.h"
+
 namespace krv {
 
 namespace {
 
 constexpr char kHeader[] = "QUORVANE-HANDOFF 1";
-constexpr size_t kScreenBytes = kScreenRows * kScreenCols * 2;
+constexpr size_t kScreenBytes = size_t{kScreenRows} * kScreenCols * 2;
 
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -157,7 +159,9 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
       !row || !col || !foreground || !background || !cells || cells->size() != kScreenBytes)
     return false;
 
+  // The data folder is the receiver's own.
   SharedState s;
+  s.dataFolder = state.dataFolder;
   s.selectedName = *name;
   s.gameType = *gameType;
   s.highestNumber = *highest;
@@ -170,6 +174,13 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   s.lastDate = DrawingDate{*month, *day, *year};
   s.returningFromCompanion = *returning;
   s.startedByMain = *started;
+  // A name that cannot name a drawing file of the folder (a path, the
+  // catalogue's own name) is no selection: the program starts with none.
+  if (!s.selectedName.empty() && !IsPlainFileName(s.selectedName)) {
+    s.selectedName.clear();
+    s.gameType = 0;
+    s.highestNumber.clear();
+  }
   state = s;
 
   size_t i = 0;

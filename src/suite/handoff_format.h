@@ -17,7 +17,9 @@ namespace krv {
 std::string EncodeHandOff(const SharedState& state, const Console& screen);
 
 // True when text is a complete, valid record; only then are state and
-// screen replaced.
+// screen replaced (state's data folder stays the receiver's). A selected
+// name that is not a usable database name (see IsPlainFileName) comes back
+// as no selection.
 bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen);
 
 }  // namespace krv

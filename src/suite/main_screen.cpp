@@ -16,6 +16,9 @@ namespace {
 constexpr ColorAttribute kBoxColour = AttributeOf(15, 6);
 constexpr int kBoxTop = 11;
 constexpr int kInner = kNoticeWidth - 2;
+constexpr int kStatusColumn = 20;
+// From its column to the last column inside the box.
+constexpr size_t kStatusWidth = kNoticeLeft + kInner - kStatusColumn + 1;
 
 // The publisher line under the product name.
 constexpr char kPublisherLine[] = "An independent lottery-number workbench";
@@ -61,14 +64,18 @@ void PrintDate(Platform& p) {
 std::string StatusLine(const SharedState& state) {
   const bool none = state.selectedName.empty() ||
                     (state.selectedName.size() <= 8 && NameIsBlank(state.selectedName));
-  return "      Selected Database is " + (none ? std::string("NONE") : state.selectedName);
+  const std::string line =
+      "      Selected Database is " + (none ? std::string("NONE") : state.selectedName);
+  // A hand-written catalogue name may be far longer than the 8 characters
+  // the program makes; it is cut at the box's inner edge.
+  return line.substr(0, kStatusWidth);
 }
 
 void DrawMainScreen(Platform& p, SharedState& state) {
   ClearScreen(p, state.keepMenuRow > 0);
   state.keepMenuRow = 0;
   DrawCentreBox(p);
-  PrintAt(p, StatusLine(state), kBoxTop + 3, 20, AttributeOf(0, 6));
+  PrintAt(p, StatusLine(state), kBoxTop + 3, kStatusColumn, AttributeOf(0, 6));
   PrintDate(p);
   ShowMouse(p);
   p.Flush();

@@ -12,7 +12,8 @@ namespace krv {
 // "     Files     Analyze     Reports     Options     Exit           "
 extern const char* const kMenuTitleLine;
 
-// "      Selected Database is " and the name, or NONE.
+// "      Selected Database is " and the name, or NONE, cut at the box's
+// inner edge (47 characters).
 std::string StatusLine(const SharedState& state);
 
 // Redraws the whole main screen (rows 2-25 only while keepMenuRow > 0,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "suite/folder_change.h"
 #include "suite/notice_frame.h"
 #include "ui/choice_box.h"
 #include "ui/keys.h"
@@ -47,7 +48,11 @@ void ShowNoSelection(Platform& p, const SharedState& state) {
 }
 
 bool CheckTenDrawings(Platform& p, SharedState& state) {
-  state.totalEntries = CountDrawings(state.selectedName);
+  FileResult read;
+  state.totalEntries = CountDrawings(state.dataFolder, state.selectedName, &read);
+  // A drawing file that is no regular file (a link, a folder) counts none,
+  // and the notice says so first.
+  if (read.error.category() == DataErrorCategory()) ShowReadProblem(p, read);
   if (state.totalEntries >= 10) return true;
   ShowNotice(p, "There must be at least ten (10) entries", "in a database in order to calculate!",
              kPressForMainMenu);

@@ -1,6 +1,13 @@
 #include "suite/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <optional>
+
 #include "data/settings_file.h"
+#include "suite/folder_change.h"
 
 namespace krv {
 
@@ -24,27 +31,49 @@ char SoundLetter(int soundMode) {
 }
 
 void ReadSoundSetting(SharedState& state) {
-  state.soundMode = SoundModeFromLetter(ReadSettingLetter(kSoundFileName), state.soundMode);
+  state.soundMode =
+      SoundModeFromLetter(ReadSettingLetter(state.dataFolder, kSoundFileName), state.soundMode);
 }
 
 void ReadSortSetting(SharedState& state) {
-  const char letter = ReadSettingLetter(kSortFileName);
+  // A new data folder starts with sorting on: an empty file would hold no
+  // letter, and the toggle could then never turn sorting off.
+  struct stat info {};
+  if (fstatat(state.dataFolder.fd(), kSortFileName, &info, AT_SYMLINK_NOFOLLOW) != 0 &&
+      errno == ENOENT) {
+    std::optional<FolderLock> lock;
+    if (FolderLock::Take(state.dataFolder, LockWaiting{}, lock).ok() && lock)
+      WriteSettingLetter(*lock, kSortFileName, 'Y');
+  }
+  const char letter = ReadSettingLetter(state.dataFolder, kSortFileName);
   state.sortFlag = letter == '\0' ? std::string() : std::string(1, letter);
 }
 
-void ChooseSound(SharedState& state, int soundMode) {
-  state.soundMode = soundMode;
-  WriteSettingLetter(kSoundFileName, SoundLetter(soundMode));
+namespace {
+
+void StoreSetting(Platform& p, const SharedState& state, const char* file, char letter,
+                  const std::string& what) {
+  const std::optional<FolderLock> lock = LockDataFolder(p, state, what);
+  if (!lock) return;
+  if (const FileResult written = WriteSettingLetter(*lock, file, letter); !written.ok())
+    ShowChangeFailed(p, what, written);
 }
 
-void ToggleSort(SharedState& state) {
+}  // namespace
+
+void ChooseSound(Platform& p, SharedState& state, int soundMode) {
+  state.soundMode = soundMode;
+  StoreSetting(p, state, kSoundFileName, SoundLetter(soundMode), "store the sound setting");
+}
+
+void ToggleSort(Platform& p, SharedState& state) {
   if (state.sortFlag == "N")
     state.sortFlag = "Y";
   else if (state.sortFlag == "Y")
     state.sortFlag = "N";
   else
     return;
-  WriteSettingLetter(kSortFileName, state.sortFlag[0]);
+  StoreSetting(p, state, kSortFileName, state.sortFlag[0], "store the sort option");
 }
 
 }  // namespace krv

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/data_folder.h"
+
 namespace krv {
 
 struct DrawingDate {
@@ -27,6 +29,9 @@ struct SharedState {
   DrawingDate lastDate;
   int returningFromCompanion = 0;
   int startedByMain = 0;
+  // The folder of the data files, the one the program was started in. It is
+  // not part of the hand-off: every program opens its own.
+  DataFolder dataFolder;
   friend bool operator==(const SharedState&, const SharedState&) = default;
 };
 

@@ -14,10 +14,10 @@ namespace krv {
 struct ChoiceBoxOptions {
   int top = 1;
   int left = 1;
-  std::string line1;  // the two message lines, centred
-  std::string line2;
-  std::string button1;  // an empty second button still takes the focus
-  std::string button2;
+  std::string line1{};  // the two message lines, centred
+  std::string line2{};
+  std::string button1{};  // an empty second button still takes the focus
+  std::string button2{};
   int hotkey1 = 0;  // 1-based position of the button's hotkey letter; 0 none
   int hotkey2 = 0;
   ColorAttribute windowColour = kLightGreyOnBlack;

@@ -17,7 +17,7 @@ struct FieldOptions {
   // letters, digits, "-" and blank, "B"/"b" letters, "YN"/"yn", "X"/"x"/""
   // anything; "A" and "X" (upper case only) capitalise typed letters. Any
   // other type takes nothing.
-  std::string type;
+  std::string type{};
   char fill = ' ';  // shown in the free cells while editing
   ColorAttribute editColour = kWhiteOnCyan;
   ColorAttribute doneColour = kWhiteOnCyan;
@@ -26,15 +26,15 @@ struct FieldOptions {
   int overwriteCursorTop = 0;  // and while overwriting
   bool mouse = true;
   int sound = kSoundOff;
-  std::string initialText;
+  std::string initialText{};
 };
 
 struct FieldResult {
-  std::string text;
+  std::string text{};
   // The key that ended the editing: 13, 9, 27, the character 15 for
   // Shift+Tab, an extended key code, or "row:col" of a click; empty when
   // Alt ended it.
-  std::string exitKey;
+  std::string exitKey{};
 };
 
 FieldResult EditField(Platform& p, const FieldOptions& options);

@@ -20,7 +20,7 @@ constexpr bool IsMarked(Mark mark) { return mark == Mark::kToggleOn || mark == M
 
 // One drop-down item. A text beginning with "~" is a separator line.
 struct MenuItem {
-  std::string text;
+  std::string text{};
   int hotkey = 0;       // 1-based position of the hotkey letter in the text; 0 none
   bool enabled = true;  // otherwise shown in the disabled colour, not selectable
   Mark mark = Mark::kNone;
@@ -29,12 +29,12 @@ struct MenuItem {
 struct Menu {
   int barHotkey = 1;  // position of the title's hotkey letter in its word
   int width = 0;      // text columns inside the drop-down frame
-  std::vector<MenuItem> items;
+  std::vector<MenuItem> items{};
 };
 
 // The menus of the bar, in the order of the titles of the bar text.
 struct MenuTable {
-  std::vector<Menu> menus;
+  std::vector<Menu> menus{};
 };
 
 struct MenuColours {

@@ -16,7 +16,7 @@
 namespace krv {
 
 struct PopUpOptions {
-  std::string title;
+  std::string title{};
   int top = 1;
   int left = 1;
   int width = 20;  // frame included
@@ -36,7 +36,7 @@ struct MenuChoice {
   int item = 0;  // 1-based; 0 when cancelled
   // The items as the menu held them (cut to the window), without leading
   // and trailing blanks.
-  std::vector<std::string> items;
+  std::vector<std::string> items{};
   bool Chosen() const { return item > 0; }
   // The chosen item's text as held; empty when cancelled.
   std::string Text() const { return Chosen() ? items[static_cast<size_t>(item - 1)] : ""; }

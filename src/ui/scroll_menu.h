@@ -10,7 +10,7 @@
 namespace krv {
 
 struct ScrollMenuOptions {
-  std::string title;
+  std::string title{};
   int top = 1;
   int left = 1;
   int visibleRows = 10;  // list rows; fewer when there are fewer items

@@ -25,7 +25,7 @@ struct BorderStyle {
   // The 8 characters in the order above.
   std::string Characters() const;
   int style;
-  std::string chars;
+  std::string chars{};
 };
 
 // Eight light-shade characters: full-screen and message windows.
@@ -36,13 +36,13 @@ BorderStyle PanelBorder();
 // One saved screen block.
 struct SavedBlock {
   int top = 1, left = 1, bottom = 1, right = 1;
-  std::vector<ScreenCell> cells;  // row by row
+  std::vector<ScreenCell> cells{};  // row by row
   bool closingSweep = false;
 };
 
 // Last in, first out; owned by one widget call at a time.
 struct ScreenSaveStack {
-  std::vector<SavedBlock> blocks;
+  std::vector<SavedBlock> blocks{};
   bool Empty() const { return blocks.empty(); }
 };
 
@@ -65,7 +65,7 @@ struct ScreenBox {
 };
 
 struct WindowOptions {
-  std::string title;  // none when empty
+  std::string title{};  // none when empty
   TitlePosition titlePosition = TitlePosition::kTopLeft;
   bool titleReversed = false;  // the title in the window's colours swapped
   ColorAttribute colour = kLightGreyOnBlack;

@@ -17,7 +17,7 @@ TEST(ReportText, TabFillsStaysOrStartsANewLine) {
   r.At(5, "abc");  // head now at 8
   r.Tab(8);        // already there: nothing
   r.Text("d");
-  r.Tab(3);        // past it: line end and two blanks
+  r.Tab(3);  // past it: line end and two blanks
   r.Text("e");
   EXPECT_EQ(r.Bytes(), "    abcd\r\n  e");
   EXPECT_EQ(r.Column(), 4);
@@ -32,12 +32,13 @@ TEST(ReportText, NumbersCarryTheirBlanksAndTheReportEndsWithAFormFeed) {
   EXPECT_EQ(r.Bytes(), " 12 -3 \r\n\f");
 }
 
-TEST(ReportText, HeaderHasItsEmptyLinesAndNoticeLinesAtColumnSeven) {
+TEST(ReportText, HeaderHasItsEmptyLinesAndProductAndNoticeLinesAtColumnSeven) {
   ReportText r;
   WriteReportHeader(r);
-  const std::string blank5 = "\r\n\r\n\r\n\r\n\r\n";
-  EXPECT_EQ(r.Bytes(), blank5 + "      " + std::string(kReportNoticeLine1) + "\r\n" + "      " +
-                           std::string(kReportNoticeLine2) + "\r\n\r\n\r\n");
+  EXPECT_EQ(r.Bytes(),
+            "\r\n\r\n\r\n      QUORVANE GOLD 3.0\r\n\r\n\r\n"
+            "      An independent lottery-number workbench\r\n"
+            "      Past drawings do not change the odds of the next one.\r\n\r\n\r\n");
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(CliUsage, ExitStatusesAndOneLineErrors) {
       {{"export", "LOTTO", "--format", "xml"}, 1, ""},
       {{}, 1, "krv: A subcommand is required (krv --help tells the usage)\n"},
       {{"frobnicate"}, 1, ""},
-      {{"--data", "no/such/folder", "list"}, 2, "krv: no/such/folder: No such file or directory\n"},
+      {{"--data", "no/such/folder", "list"}, 2, "krv: no/such/folder: no such file or directory\n"},
   };
   for (const Case& c : cases) {
     const testing::KrvResult result = Krv(c.args);

@@ -15,7 +15,8 @@
 namespace krv {
 namespace {
 
-using DataCrashSafety = testing::DataFolderTest;
+using DataCrashSafety = testing::LockedFolderTest;
+using testing::Ok;
 using Clock = std::chrono::steady_clock;
 
 // A hand-edited file: LF ends, unquoted dates, dates in random order, so the
@@ -31,7 +32,7 @@ std::string UnsortedHandEditedFile(std::mt19937& random) {
 
 // Starts a child that rewrites the file, waits until it is about to begin,
 // lets it run for delay and kills it.
-void RewriteAndKillAfter(Clock::duration delay) {
+void RewriteAndKillAfter(const FolderLock& lock, Clock::duration delay) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = fork();
@@ -40,7 +41,7 @@ void RewriteAndKillAfter(Clock::duration delay) {
     close(ready[0]);
     const char go = 1;
     if (write(ready[1], &go, 1) != 1) _exit(2);
-    _exit(OrderDrawingFile("BIG", true) ? 0 : 1);
+    _exit(OrderDrawingFile(lock, "BIG", true).ok() ? 0 : 1);
   }
   close(ready[1]);
   char go = 0;
@@ -64,18 +65,18 @@ TEST_F(DataCrashSafety, KilledRewriteLeavesOldOrNewContent) {
   const std::string oldText = UnsortedHandEditedFile(random);
   WriteFile("BIG.KRV", oldText);
   const Clock::time_point start = Clock::now();
-  ASSERT_TRUE(OrderDrawingFile("BIG", true));
+  ASSERT_TRUE(Ok(OrderDrawingFile(lock(), "BIG", true)));
   const auto rewriteTime = Clock::now() - start;
   const std::string newText = FileBytes("BIG.KRV");
   ASSERT_NE(newText, oldText);
-  ASSERT_EQ(CountDrawings("BIG"), 30000);
+  ASSERT_EQ(CountDrawings(folder, "BIG"), 30000);
 
   int sawOld = 0;
   int sawNew = 0;
   std::uniform_int_distribution<long long> moment(0, rewriteTime.count() * 3 / 2);
   for (int round = 0; round < 100; ++round) {
     WriteFile("BIG.KRV", oldText);
-    RewriteAndKillAfter(Clock::duration(moment(random)));
+    RewriteAndKillAfter(lock(), Clock::duration(moment(random)));
     const std::string after = FileBytes("BIG.KRV");
     if (after == oldText) {
       ++sawOld;
@@ -91,7 +92,7 @@ TEST_F(DataCrashSafety, KilledRewriteLeavesOldOrNewContent) {
   EXPECT_GT(sawNew, 0);
   // A scratch file left by a kill does not stand in the way of the next rewrite.
   WriteFile("BIG.KRV", oldText);
-  ASSERT_TRUE(OrderDrawingFile("BIG", true));
+  ASSERT_TRUE(Ok(OrderDrawingFile(lock(), "BIG", true)));
   EXPECT_EQ(FileBytes("BIG.KRV"), newText);
   EXPECT_FALSE(Exists("TEMPNAME.KRV"));
 }

@@ -97,8 +97,9 @@ TEST_F(BackupRestoreTest, RestoreOverwritesWhatTheBackupHoldsAndKeepsTheRest) {
   EXPECT_EQ(FileBytes("SOUND.DAT"), "A");
   EXPECT_TRUE(display.EverShown("About to RESTORE your data files!"));
   EXPECT_TRUE(display.EverShown("2 files copied."));
-  EXPECT_EQ(Names("."), (std::vector<std::string>{"LOTNAMES.KRV", "LOTTO6.KRV", "NOTES.TXT",
-                                                  "PICK3.KRV", "SORT.DAT", "SOUND.DAT"}));
+  EXPECT_EQ(Names("."),
+            (std::vector<std::string>{"KRVDATA.LCK", "LOTNAMES.KRV", "LOTTO6.KRV", "NOTES.TXT",
+                                      "PICK3.KRV", "SORT.DAT", "SOUND.DAT"}));
   state.keepMenuRow = before.keepMenuRow;
   EXPECT_EQ(state, before);
 }
@@ -134,7 +135,9 @@ TEST_F(BackupRestoreTest, ACopyThatCannotBeWrittenStopsWithTheReason) {
   fs::create_directory(outside + "/LOTTO6.KRV");  // a folder where a file should go
   CopyOutcome outcome;
   std::vector<std::string> lines;
-  outcome = CopyDataFiles(".", outside, "B:", [&](const std::string& l) { lines.push_back(l); });
+  DataFolder backup;
+  ASSERT_TRUE(DataFolder::Open(outside, backup).ok());
+  outcome = CopyDataFiles(folder, backup, "B:", [&](const std::string& l) { lines.push_back(l); });
   EXPECT_TRUE(outcome.failed);
   EXPECT_EQ(outcome.copied, 0);
   ASSERT_EQ(lines.size(), 2u);

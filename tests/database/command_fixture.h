@@ -16,6 +16,10 @@ namespace krv::testing {
 
 class CommandTest : public DataFolderTest {
  protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    state.dataFolder = folder;
+  }
   test::TestPlatform t;
   // The parts of the platform by their names. The display keeps the screens
   // shown at flushes, so a test can see what a command showed before it

@@ -126,10 +126,15 @@ TEST_F(CreateDatabaseTest, FortyDatabasesAtMost) {
 }
 
 TEST_F(CreateDatabaseTest, ASystemFileNameIsNotCreatedAndTheUserIsTold) {
-  Create(1, "tempname");
+  ChooseItem(1);
+  Keys("tempname");
+  Key("\r");
+  Key("x");  // ends the notice
+  CreateDatabase(p, state);
   EXPECT_EQ(FileBytes("LOTNAMES.KRV"), "");
   EXPECT_FALSE(Exists("TEMPNAME.KRV"));
-  EXPECT_TRUE(display.EverShown("Database could not be created!"));
+  EXPECT_TRUE(display.EverShown(" Cannot create TEMPNAME: TEMPNAME is not a usable file name "));
+  EXPECT_TRUE(input.Done());
 }
 
 }  // namespace

@@ -149,12 +149,15 @@ TEST_F(DigitEntryTest, EscDropsOnlyTheDrawingInProgress) {
 TEST_F(DigitEntryTest, AFailedWriteIsToldAndNotCounted) {
   std::filesystem::create_directory("PICK3.KRV");  // no drawing file can be written
   Drawing("031597", "047");
+  Key("x");  // ends the notice
   Key(kEsc);
   EnterDigitDrawings(p, state);
-  EXPECT_TRUE(display.EverShown(" NOT SAVED - DISK ERROR! 03/15/1997 047 "));
+  EXPECT_TRUE(display.EverShown(" Cannot add 03/15/1997 047: PICK3.KRV is not a regular file "));
+  EXPECT_TRUE(display.EverShown(" NOT SAVED! 03/15/1997 047 "));
   EXPECT_FALSE(display.EverShown("LAST ENTRY ADDED"));
   EXPECT_EQ(speaker.BellCount(), 1);
   EXPECT_EQ(state.entriesAdded, 1);
+  EXPECT_TRUE(input.Done());
 }
 
 class LottoEntryTest : public CommandTest {};

@@ -52,7 +52,7 @@ TEST_F(ViewDeleteDrawingsTest, EveryDrawingOfALargeDatabaseCanBeReached) {
   std::string file;
   for (int i = 0; i < 1200; ++i) {
     const int year = 1960 + i / 300, day = i % 300;
-    char key[9];
+    char key[16];  // room for any int, so GCC sees no truncation
     std::snprintf(key, sizeof key, "%04d%02d%02d", year, 1 + day / 28, 1 + day % 28);
     file += DrawingLine(key, "111");
   }

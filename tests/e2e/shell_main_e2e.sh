@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main program on a real terminal: the title screen in an empty folder,
-# the start screen with the menu row and today's date, the settings files,
+# the start screen with the menu row and today's date, the settings files
+# (SORT.DAT made saying Y, and the sort toggle turning it off and on),
 # the menu bar by Alt, F10 and a click on the menu row, and the exit screen
 # left standing after the program has ended.
 set -euo pipefail
@@ -15,10 +16,28 @@ e2e_wait_for "Where every drawing counts!"
 e2e_keys Space
 e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
 today="$(date +%m/%d/%Y)"
+# The screen arrives in pieces on a busy machine: wait for row 1 itself too.
+e2e_wait_for "Files     Analyze     Reports     Options     Exit" || e2e_fail "no menu titles"
+e2e_wait_for "$today" || e2e_fail "no date"
 row1="$(e2e_row 1)"
 [[ "$row1" == "     Files     Analyze     Reports     Options     Exit"*"$today"* ]] ||
   e2e_fail "row 1 is not the menu title line with today's date: '$row1'"
 [ -f "$work/SOUND.DAT" ] && [ -f "$work/SORT.DAT" ] || e2e_fail "settings files missing"
+[ "$(head -c 1 "$work/SORT.DAT")" = Y ] || e2e_fail "a new SORT.DAT does not say Y"
+
+# The sort toggle works in a new folder: off, then on again.
+e2e_keys M-o
+e2e_wait_for "Toggle Sort On/Off" || e2e_fail "Alt+O did not drop Options down"
+e2e_keys s
+e2e_wait_gone "Toggle Sort On/Off"
+sleep 0.3
+[ "$(head -c 1 "$work/SORT.DAT")" = N ] || e2e_fail "Toggle Sort did not turn sorting off"
+e2e_keys M-o
+e2e_wait_for "Toggle Sort On/Off"
+e2e_keys s
+e2e_wait_gone "Toggle Sort On/Off"
+sleep 0.3
+[ "$(head -c 1 "$work/SORT.DAT")" = Y ] || e2e_fail "Toggle Sort did not turn sorting on again"
 
 e2e_keys M-f
 e2e_wait_for "Select A Lottery Database" || e2e_fail "Alt+F did not drop Files down"

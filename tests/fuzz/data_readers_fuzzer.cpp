@@ -96,18 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFile("LOTNAMES.KRV", text);
   WriteFile("FUZZ.KRV", text);
   WriteFile("SOUND.DAT", text);
-  const std::vector<krv::CatalogEntry> catalog = krv::ReadCatalog();
+  const krv::DataFolder folder;  // the work folder, made current at start
+  const std::vector<krv::CatalogEntry> catalog = krv::ReadCatalog(folder);
   Check(catalog.size() <= krv::kCatalogLimit);
   for (const krv::CatalogEntry& entry : catalog) {
     if (!krv::IsPlainFileName(entry.name)) {
-      Check(krv::ReadDrawings(entry.name).empty());
+      Check(krv::ReadDrawings(folder, entry.name).empty());
       continue;
     }
     Check(entry.name.find('/') == std::string::npos);
   }
-  const std::vector<krv::Drawing> drawings = krv::ReadDrawings("FUZZ");
-  Check(krv::CountDrawings("FUZZ") == static_cast<int>(drawings.size()));
+  const std::vector<krv::Drawing> drawings = krv::ReadDrawings(folder, "FUZZ");
+  Check(krv::CountDrawings(folder, "FUZZ") == static_cast<int>(drawings.size()));
   Check(drawings == krv::ParseDrawings(text));
-  Check(krv::ReadSettingLetter("SOUND.DAT") == (size == 0 ? '\0' : text[0]));
+  Check(krv::ReadSettingLetter(folder, "SOUND.DAT") == (size == 0 ? '\0' : text[0]));
   return 0;
 }

@@ -36,6 +36,10 @@ std::string Describe(const InputEvent& e) {
       break;
     case InputEvent::Kind::kAltTap:
       return "AltTap";
+    case InputEvent::Kind::kAltPress:
+      return "AltPress";
+    case InputEvent::Kind::kAltRelease:
+      return "AltRelease";
     case InputEvent::Kind::kMousePress:
       s << "Press(" << e.button << " r" << e.row << " c" << e.col << ")";
       return s.str();
@@ -48,7 +52,7 @@ std::string Describe(const InputEvent& e) {
     case InputEvent::Kind::kResize:
       return "Resize";
   }
-  for (unsigned char c : e.key) s << (c >= 32 && c < 127 ? std::string(1, c) : "\\" + std::to_string(c));
+  for (unsigned char c : e.key) s << (c >= 32 && c < 127 ? std::string(1, static_cast<char>(c)) : "\\" + std::to_string(c));
   s << ")";
   return s.str();
 }
@@ -130,10 +134,78 @@ TEST(InputDecoder, EscapeTimingDecidesBetweenEscAndAlt) {
        {Key("\x1b"), Key("f")}},
       {"ESC f in one read", {{"\x1b" "f", 0}}, -1, {Alt("f")}},
       {"ESC ESC is Esc, then a pending ESC", {{"\x1b\x1b", 0}}, 60, {Key("\x1b"), Key("\x1b")}},
-      {"Alt+Enter", {{"\x1b\r", 0}}, -1, {Alt("\r")}},
-      {"Alt+[ alone", {{"\x1b[", 0}}, 50, {Alt("[")}},
+      {"ESC then Shift+letter is Alt+Shift+letter", {{"\x1bR", 0}}, -1, {Alt("R")}},
       {"Alt+Shift+O alone", {{"\x1bO", 0}}, 50, {Alt("O")}},
-      {"Alt+é", {{"\x1b\xc3\xa9", 0}}, -1, {Alt("\x82")}},
+      // Only letters make chords (the menus' hotkeys): a quick Esc before a
+      // digit at the date prompt is Esc, then the digit.
+      {"ESC then a digit quickly is Esc then the digit", {{"\x1b", 0}, {"1", 20}}, -1,
+       {Key("\x1b"), Key("1")}},
+      {"ESC digit in one read", {{"\x1b" "5", 0}}, -1, {Key("\x1b"), Key("5")}},
+      {"ESC Enter", {{"\x1b\r", 0}}, -1, {Key("\x1b"), Key("\r")}},
+      {"ESC Backspace", {{"\x1b\x7f", 0}}, -1, {Key("\x1b"), Key("\b")}},
+      {"ESC space", {{"\x1b ", 0}}, -1, {Key("\x1b"), Key(" ")}},
+      {"ESC [ with nothing after is Esc then [", {{"\x1b[", 0}}, 50, {Key("\x1b"), Key("[")}},
+      {"ESC then a non-ASCII letter", {{"\x1b\xc3\xa9", 0}}, -1, {Key("\x1b"), Key("\x82")}},
+      {"ESC then a digit, then a chord", {{"\x1b" "2\x1b" "f", 0}}, -1,
+       {Key("\x1b"), Key("2"), Alt("f")}},
+  });
+}
+
+// The kitty keyboard protocol (turned on where the terminal answers its
+// query): every key as "CSI key:shifted ; modifiers:event ; text u".
+TEST(InputDecoder, KittyKeyReports) {
+  using E = InputEvent;
+  Check({
+      {"letter with its text", {{"\x1b[97;;97u"}}, -1, {Key("a")}},
+      {"letter without text", {{"\x1b[97u"}}, -1, {Key("a")}},
+      {"shifted letter, alternate key and text", {{"\x1b[97:65;2;65u"}}, -1, {Key("A")}},
+      {"shifted letter without text", {{"\x1b[97:65;2u"}}, -1, {Key("A")}},
+      {"caps lock without text", {{"\x1b[97;65u"}}, -1, {Key("A")}},
+      {"shifted digit by its alternate", {{"\x1b[52:36;2u"}}, -1, {Key("$")}},
+      {"text decides over the key (another layout)", {{"\x1b[113;;64u"}}, -1, {Key("@")}},
+      {"non-ASCII text to CP437", {{"\x1b[233;;233u"}}, -1, {Key("\x82")}},
+      {"repeat is another press", {{"\x1b[97;1:2;97u"}}, -1, {Key("a")}},
+      {"release gives nothing", {{"\x1b[97;1:3u"}}, -1, {}},
+      {"press, repeat, release", {{"\x1b[100;;100u\x1b[100;1:2;100u\x1b[100;1:3u"}}, -1,
+       {Key("d"), Key("d")}},
+      {"Esc, Enter, Tab, Backspace", {{"\x1b[27u\x1b[13u\x1b[9u\x1b[127u"}}, -1,
+       {Key("\x1b"), Key("\r"), Key("\t"), Key("\b")}},
+      {"Shift+Tab", {{"\x1b[9;2u"}}, -1, {Ext(scan::kShiftTab)}},
+      {"Enter release", {{"\x1b[13;1:3u"}}, -1, {}},
+      {"Ctrl+letter is its control code", {{"\x1b[99;5u"}}, -1, {Key("\x03")}},
+      {"keypad digit and Enter", {{"\x1b[57400u\x1b[57414u"}}, -1, {Key("1"), Key("\r")}},
+      {"keypad arrow", {{"\x1b[57419u"}}, -1, {Ext(scan::kUp)}},
+      {"media and F13 keys give nothing", {{"\x1b[57428u\x1b[57376u"}}, -1, {}},
+      {"shift and ctrl alone give nothing", {{"\x1b[57441;2u\x1b[57442;5u\x1b[57441;1:3u"}},
+       -1, {}},
+      {"arrow press and release", {{"\x1b[1;1:1A\x1b[1;1:3A"}}, -1, {Ext(scan::kUp)}},
+      {"tilde key repeat and release", {{"\x1b[3;1:2~\x1b[3;1:3~"}}, -1,
+       {Ext(scan::kDelete)}},
+      {"F10 release is no second tap", {{"\x1b[21~\x1b[21;1:3~"}}, -1, {E::AltTap()}},
+      {"F1 as CSI 1 P with event", {{"\x1b[1;1:1P\x1b[1;1:3P"}}, -1, {Ext(59)}},
+      {"flags reply to the query is swallowed", {{"\x1b[?31uq"}}, -1, {Key("q")}},
+  });
+}
+
+TEST(InputDecoder, KittyAltKeyItself) {
+  using E = InputEvent;
+  Check({
+      {"Alt alone: press, release", {{"\x1b[57443;3u\x1b[57443;1:3u"}}, -1,
+       {E::AltPress(), E::AltRelease()}},
+      {"right Alt", {{"\x1b[57449;3u\x1b[57449;1:3u"}}, -1, {E::AltPress(), E::AltRelease()}},
+      {"Alt held repeats no press", {{"\x1b[57443;3u\x1b[57443;3:2u\x1b[57443;3:2u"}}, -1,
+       {E::AltPress()}},
+      {"Alt+F: press, chord, releases",
+       {{"\x1b[57443;3u\x1b[102;3u\x1b[102;3:3u\x1b[57443;1:3u"}}, -1,
+       {E::AltPress(), Alt("f"), E::AltRelease()}},
+      {"Alt+Shift+F", {{"\x1b[102:70;4u"}}, -1, {Alt("F")}},
+      {"Alt+digit is a chord here (the key says Alt)", {{"\x1b[49;3u"}}, -1, {Alt("1")}},
+      {"Alt+Enter", {{"\x1b[13;3u"}}, -1, {Alt("\r")}},
+      {"Alt+arrow is the arrow", {{"\x1b[1;3A"}}, -1, {Ext(scan::kUp)}},
+      {"a key without Alt after an Alt press: its release was lost",
+       {{"\x1b[57443;3u\x1b[120;;120u"}}, -1, {E::AltPress(), E::AltRelease(), Key("x")}},
+      {"an arrow without modifiers after an Alt press", {{"\x1b[57443;3u\x1b[B"}}, -1,
+       {E::AltPress(), E::AltRelease(), Ext(scan::kDown)}},
   });
 }
 

@@ -9,7 +9,7 @@ namespace {
 TEST(ScreenDiff, FirstUpdateSendsEverythingAndASecondOneNothing) {
   Console console;
   ScreenDiff diff;
-  EXPECT_EQ(diff.Update(console, std::nullopt).size(), size_t{kScreenRows * kScreenCols});
+  EXPECT_EQ(diff.Update(console, std::nullopt).size(), size_t{kScreenRows} * kScreenCols);
   EXPECT_TRUE(diff.Update(console, std::nullopt).empty());
 }
 
@@ -61,7 +61,7 @@ TEST(ScreenDiff, InvalidateSendsEveryCellAgain) {
   ScreenDiff diff;
   diff.Update(console, std::nullopt);
   diff.Invalidate();
-  EXPECT_EQ(diff.Update(console, std::nullopt).size(), size_t{kScreenRows * kScreenCols});
+  EXPECT_EQ(diff.Update(console, std::nullopt).size(), size_t{kScreenRows} * kScreenCols);
 }
 
 }  // namespace

@@ -78,5 +78,44 @@ TEST(TerminalDisplay, TheRequestToEnlargeIsShownAgainAfterEveryChangeOfSize) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A terminal of 256 colours gets a cell marked with a light background in
+// the bright background colour, and an unmarked one in the plain colour.
+TEST(TerminalDisplay, ALightBackgroundIsShownAsTheBrightBackgroundColour) {
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    {
+      TerminalSession session;
+      TerminalDisplay display(session);
+      Console console;
+      console.PutCell(5, 10, ScreenCell{'L', AttributeOf(15, 4), true});
+      console.PutCell(5, 20, ScreenCell{'R', AttributeOf(14, 4)});
+      display.Flush(console, std::nullopt);
+    }
+    (void)!write(STDOUT_FILENO, "<end>", 5);
+    _exit(0);
+  }
+  const std::string got = ReadUntil(master, "<end>");
+  close(master);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const size_t light = got.find('L');
+  const size_t plain = got.find('R');
+  ASSERT_NE(light, std::string::npos);
+  ASSERT_NE(plain, std::string::npos);
+  // The parameters of the last attribute sequence before each character.
+  auto lastAttributes = [&](size_t end) {
+    const size_t csi = got.rfind("\x1b[", end);
+    const size_t m = got.find('m', csi);
+    if (csi == std::string::npos || m == std::string::npos || m > end) return std::string();
+    return ";" + got.substr(csi + 2, m - csi - 2) + ";";
+  };
+  EXPECT_NE(lastAttributes(light).find(";101;"), std::string::npos) << lastAttributes(light);
+  EXPECT_NE(lastAttributes(plain).find(";41;"), std::string::npos) << lastAttributes(plain);
+}
+
 }  // namespace
 }  // namespace krv

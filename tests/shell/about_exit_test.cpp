@@ -46,9 +46,9 @@ TEST_F(AboutExitTest, AboutBoxWaitsForAKeyThenRedraws) {
 
 TEST_F(AboutExitTest, ShellBannerThenAFreshMainScreen) {
   struct Peek : test::RecordingLauncher {
-    int RunShell() override {
+    int RunShell(const ShellStart& start) override {
       banner = test::RowText(*console, 2);
-      return RecordingLauncher::RunShell();
+      return RecordingLauncher::RunShell(start);
     }
     Console* console = nullptr;
     std::string banner;
@@ -60,6 +60,9 @@ TEST_F(AboutExitTest, ShellBannerThenAFreshMainScreen) {
   EXPECT_EQ(launcher.banner,
             std::string(16, ' ') + "Type EXIT to return to QUORVANE GOLD 3.0" + std::string(24, ' '));
   EXPECT_EQ(launcher.calls.size(), 1u);
+  ASSERT_EQ(launcher.shellStarts.size(), 1u);
+  EXPECT_EQ(launcher.shellStarts[0].promptRow, 3) << "the prompt on the row below the banner";
+  EXPECT_EQ(launcher.shellStarts[0].leaveWord, "EXIT") << "the banner's word leaves the shell";
   EXPECT_EQ(test::RowText(p.console, 14, 20, 31), "      Selected Database is NONE");
 }
 

@@ -1,5 +1,7 @@
 #include "shell/main_loop.h"
 
+#include <functional>
+
 #include "data/settings_file.h"
 #include "suite/main_screen.h"
 #include "shell/menu_table.h"
@@ -39,7 +41,7 @@ TEST_F(MainLoopTest, SoundTickIsStoredAndTheNextWindowTicks) {
   ThenExit(t.input);
   MainLoop(t.p, state);
   EXPECT_EQ(state.soundMode, 2);
-  EXPECT_EQ(ReadSettingLetter("SOUND.DAT"), 'B');
+  EXPECT_EQ(ReadSettingLetter(folder, "SOUND.DAT"), 'B');
   EXPECT_TRUE(HasTone(t, 1350, 1360));  // the tick of the about panel
 }
 
@@ -50,7 +52,7 @@ TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
   ThenExit(t.input);
   MainLoop(t.p, state);
   EXPECT_EQ(state.soundMode, 0);
-  EXPECT_EQ(ReadSettingLetter("SOUND.DAT"), 'D');
+  EXPECT_EQ(ReadSettingLetter(folder, "SOUND.DAT"), 'D');
   EXPECT_TRUE(HasTone(t, 699, 701));  // the bar's error chirp
 }
 
@@ -99,6 +101,78 @@ TEST_F(MainLoopTest, DeleteDatabaseReopensTheBarAtOnce) {
   EXPECT_TRUE(HasTone(t, 699, 701));
 }
 
+// A screen that reads keys but not Alt refuses an Alt chord; after it ends
+// the chord must not drop a menu down by itself.
+TEST_F(MainLoopTest, AnAltChordRefusedByACommandOpensNoMenuLater) {
+  WriteFile("LOTNAMES.KRV", "\"PICK3\",\"9\",3\r\n");
+  WriteFile("PICK3.KRV", "");
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedInput&)> script;
+    const char* neverShown;  // an item of the menu the chord names
+  } cases[] = {
+      {"Alt+R at the date prompt, then Esc",
+       [](ScriptedInput& in) { in.Alt("f", 200).Key("a", 200).Alt("r", 300).Key("\x1b", 300); },
+       "Print Database  (Printer)"},
+      {"Alt+O in the Select list, then Esc",
+       [](ScriptedInput& in) { in.Alt("f", 200).Key("s", 200).Alt("o", 300).Key("\x1b", 300); },
+       "About This Version"},
+      {"F10 at the date prompt, then Esc",
+       [](ScriptedInput& in) { in.Alt("f", 200).Key("a", 200).AltTap(300).Key("\x1b", 300); },
+       "Computer-Analyze Numbers to Screen"},
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform run;
+    SharedState s;
+    s.selectedName = "PICK3";
+    s.gameType = 3;
+    s.highestNumber = "9";
+    c.script(run.input);
+    run.input.Pause(2000);
+    ThenExit(run.input);
+    MainLoop(run.p, s);
+    EXPECT_FALSE(run.display.EverShown(c.neverShown)) << c.name;
+    EXPECT_EQ(test::RowText(run.p.console, 9, 30, 20), "THANK YOU for using:") << c.name;
+  }
+}
+
+// Alt+O, T (Tick) and at once Alt+O, A: the second chord comes while the
+// bar flashes its choice and is meant for the menus, though the sound
+// command reads no keys.
+TEST_F(MainLoopTest, AChordTypedAheadDuringTheBarsFlashOpensItsMenu) {
+  t.input.Alt("o", 200).Key("t", 200).Alt("o", 100).Key("a", 400).Key("x", 800);
+  ThenExit(t.input);
+  MainLoop(t.p, state);
+  EXPECT_EQ(state.soundMode, 2);
+  EXPECT_TRUE(t.display.EverShown("Version 3.0")) << "the About box";
+}
+
+// Terminals with the kitty keyboard protocol report the Alt key itself.
+TEST_F(MainLoopTest, TheAltKeyReportedOnItsOwnOpensTheBar) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedInput&)> script;
+  } cases[] = {
+      {"a tap of Alt, then E and E (Exit, Exit Program)",
+       [](ScriptedInput& in) {
+         in.Event(InputEvent::AltPress(), 200).Event(InputEvent::AltRelease(), 60);
+         in.Key("e", 200).Key("e", 200);
+       }},
+      {"Alt held with F, then E (Files, Exit)",
+       [](ScriptedInput& in) {
+         in.Event(InputEvent::AltPress(), 200).Alt("f", 60).Event(InputEvent::AltRelease(), 60);
+         in.Key("e", 200);
+       }},
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform run;
+    SharedState s;
+    c.script(run.input);
+    MainLoop(run.p, s);
+    EXPECT_EQ(test::RowText(run.p.console, 9, 30, 20), "THANK YOU for using:") << c.name;
+  }
+}
+
 TEST_F(MainLoopTest, EscapeChoosesNothing) {
   t.input.Alt("o", 200).Key("\x1b", 200);
   ThenExit(t.input);
@@ -130,10 +204,10 @@ TEST_F(DispatchTest, ToggleSortTwiceFromY) {
   SyncSortMark(table, state);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
-  EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'N');
+  EXPECT_EQ(ReadSettingLetter(folder, "SORT.DAT"), 'N');
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOff);
   ChooseToggleSort();
-  EXPECT_EQ(ReadSettingLetter("SORT.DAT"), 'Y');
+  EXPECT_EQ(ReadSettingLetter(folder, "SORT.DAT"), 'Y');
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
 }
 

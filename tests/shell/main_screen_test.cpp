@@ -27,6 +27,19 @@ TEST(StatusLineTest, NameOrNoneForEmptyAndBlankNames) {
   }
 }
 
+// A hand-written catalogue or a hand-off may name a database of up to 255
+// characters; the status line stops at the box's inner edge.
+TEST_F(MainScreenTest, ALongNameIsCutAtTheBox) {
+  state.selectedName = std::string(200, 'L') + "TAIL";
+  EXPECT_EQ(StatusLine(state), "      Selected Database is " + std::string(20, 'L'));
+  DrawMainScreen(t.p, state);
+  EXPECT_EQ(Row(14, 14, 54),
+            "║" + std::string(11, ' ') + "Selected Database is " + std::string(20, 'L') + "║");
+  EXPECT_EQ(Attrs(14, 67, 3), "6F0000");
+  EXPECT_EQ(Row(15, 1, 80).find('L'), std::string::npos);
+  EXPECT_EQ(state.selectedName.size(), 204u);
+}
+
 TEST_F(MainScreenTest, BoxStatusDateAndShadow) {
   t.clock.SetLocal(LocalTime{1997, 3, 5, 9, 0, 0, 0});
   DrawMainScreen(t.p, state);

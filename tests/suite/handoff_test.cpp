@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "suite/companions.h"
 #include "suite/handoff_format.h"
@@ -12,7 +14,16 @@
 namespace krv {
 namespace {
 
-using HandOffTest = ShellTest;
+// Hand-offs are made under the test's own temporary folder, and no runtime
+// folder of the user's is used unless a test sets one.
+class HandOffTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    setenv("TMPDIR", Parent().c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+};
 
 // A state with every field away from its default.
 SharedState FullState() {
@@ -61,12 +72,42 @@ TEST_F(HandOffTest, FileCarriesEveryFieldAndTheScreenAndIsDeletedByTheReader) {
   ASSERT_EQ(stat(path->c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
+  // In a folder of its own under the temporary folder, only the user's.
+  const std::filesystem::path privateFolder = std::filesystem::path(*path).parent_path();
+  EXPECT_EQ(privateFolder.parent_path(), Parent());
+  ASSERT_EQ(stat(privateFolder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(FileBytes(*path).substr(0, 19), "QUORVANE-HANDOFF 1\n");
+
   SharedState got;
   Console shown;
   ASSERT_TRUE(ReadHandOffFile(*path, got, shown));
   EXPECT_EQ(got, sent);
   ExpectSameScreen(shown, screen);
   EXPECT_FALSE(std::filesystem::exists(*path));
+  EXPECT_FALSE(std::filesystem::exists(privateFolder));
+}
+
+TEST_F(HandOffTest, RuntimeFolderOfTheUserIsUsedWhenItIsPrivate) {
+  const std::filesystem::path runtime = Parent() / "runtime";
+  std::filesystem::create_directory(runtime);
+  chmod(runtime.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", (runtime.string() + "/").c_str(), 1);
+  const auto path = WriteHandOffFile(FullState(), SomeScreen());
+  ASSERT_TRUE(path);
+  EXPECT_EQ(std::filesystem::path(*path).parent_path(), runtime);
+  SharedState got;
+  Console shown;
+  ASSERT_TRUE(ReadHandOffFile(*path, got, shown));
+  EXPECT_EQ(got, FullState());
+  EXPECT_TRUE(std::filesystem::is_empty(runtime));
+
+  // One that others may enter is passed over for a folder of its own.
+  chmod(runtime.c_str(), 0755);
+  const auto other = WriteHandOffFile(FullState(), SomeScreen());
+  ASSERT_TRUE(other);
+  EXPECT_NE(std::filesystem::path(*other).parent_path(), runtime);
+  EXPECT_TRUE(ReadHandOffFile(*other, got, shown));
 }
 
 TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
@@ -165,21 +206,84 @@ TEST_F(HandOffTest, DamagedRecordsAreRefusedWhole) {
   }
 }
 
+// Whatever a path names that is not a hand-off of the program's making is
+// neither read nor removed, byte for byte, and the state stays empty.
 TEST_F(HandOffTest, ReaderLeavesAloneWhatIsNotAHandOffFile) {
-  SharedState s;
-  Console c;
-  EXPECT_FALSE(ReadHandOffFile("absent", s, c));
+  const std::string record = EncodeHandOff(FullState(), SomeScreen());
+  const std::string catalog = "\"PICK3\",\"9\",3\r\n";
+  WriteFile("LOTNAMES.KRV", catalog);
+  WriteFile("handoff-Ab12Cd", record);  // a made-looking name in no private folder
   std::filesystem::create_directory("folder");
-  EXPECT_FALSE(ReadHandOffFile("folder", s, c));
-  EXPECT_TRUE(Exists("folder"));
-  WriteFile("target", EncodeHandOff(FullState(), c));
-  std::filesystem::create_symlink("target", "link");
-  EXPECT_FALSE(ReadHandOffFile("link", s, c));
-  EXPECT_TRUE(Exists("target"));
-  EXPECT_EQ(s, SharedState{});
-  WriteFile("junk", "not a record");
-  EXPECT_FALSE(ReadHandOffFile("junk", s, c));
-  EXPECT_FALSE(Exists("junk"));
+
+  // Hand-offs in a proper place, each then spoiled in one way.
+  auto made = [&]() {
+    const auto path = WriteHandOffFile(FullState(), SomeScreen());
+    EXPECT_TRUE(path);
+    return path.value_or("");
+  };
+  const std::string openFolder = made();
+  chmod(std::filesystem::path(openFolder).parent_path().c_str(), 0755);
+  const std::string wrongMagic = made();
+  WriteFile(wrongMagic, "QUORVANE-HANDOFF 2" + record.substr(record.find('\n')));
+  const std::string damaged = made();
+  WriteFile(damaged, record.substr(0, record.size() - 10));
+  const std::string twoNames = made();
+  std::filesystem::create_hard_link(twoNames, std::filesystem::path(twoNames).parent_path() / "x");
+  const std::string linked = made();
+  std::filesystem::remove(linked);
+  std::filesystem::create_symlink(std::filesystem::absolute("handoff-Ab12Cd"), linked);
+  const std::string wrongName = made() + "x";
+  std::filesystem::rename(wrongName.substr(0, wrongName.size() - 1), wrongName);
+  const std::string inLinkedFolder = made();
+  const std::filesystem::path realFolder = std::filesystem::path(inLinkedFolder).parent_path();
+  const std::filesystem::path linkFolder = Parent() / "krv-Linked";
+  std::filesystem::create_directory_symlink(realFolder, linkFolder);
+
+  const std::string paths[] = {
+      "absent",
+      "LOTNAMES.KRV",
+      std::filesystem::absolute("LOTNAMES.KRV").string(),
+      std::filesystem::absolute("handoff-Ab12Cd").string(),
+      std::filesystem::absolute("folder").string(),
+      openFolder,
+      wrongMagic,
+      damaged,
+      twoNames,
+      linked,
+      wrongName,
+      (linkFolder / std::filesystem::path(inLinkedFolder).filename()).string(),
+  };
+  std::map<std::string, std::string> before;
+  for (const std::string& path : paths)
+    if (std::filesystem::is_regular_file(path)) before[path] = FileBytes(path);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    SharedState s;
+    Console c;
+    c.Put(1, 1, 'K', 7);
+    EXPECT_FALSE(ReadHandOffFile(path, s, c));
+    EXPECT_EQ(s, SharedState{});
+    EXPECT_EQ(c.Cell(1, 1).ch, 'K');
+  }
+  for (const auto& [path, bytes] : before) EXPECT_EQ(FileBytes(path), bytes) << path;
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), catalog);
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+  EXPECT_TRUE(std::filesystem::is_symlink(linked));
+}
+
+TEST_F(HandOffTest, SelectionThatNamesNoUsableDatabaseComesBackAsNone) {
+  for (const std::string name : {"../../x", "LOTNAMES", "tempname", "A/B"}) {
+    SCOPED_TRACE(name);
+    SharedState sent = FullState();
+    sent.selectedName = name;
+    SharedState got;
+    Console c;
+    ASSERT_TRUE(DecodeHandOff(EncodeHandOff(sent, c), got, c));
+    EXPECT_EQ(got.selectedName, "");
+    EXPECT_EQ(got.gameType, 0);
+    EXPECT_EQ(got.highestNumber, "");
+    EXPECT_EQ(got.totalEntries, sent.totalEntries);  // the rest is taken
+  }
 }
 
 TEST(HandOffPathTest, TakesThePathAfterTheOption) {

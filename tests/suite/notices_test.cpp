@@ -10,17 +10,19 @@ namespace {
 
 using NoticesTest = ShellTest;
 
-void AddDrawings(const std::string& name, int count) {
+void AddDrawings(const DataFolder& folder, const std::string& name, int count) {
+  std::optional<FolderLock> lock;
+  ASSERT_TRUE(FolderLock::Take(folder, LockWaiting{}, lock).ok());
   for (int i = 0; i < count; ++i) {
     Drawing d;
     d.dateKey = "199701" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
     d.numbers = "01-02-03-04-05-06";
-    ASSERT_TRUE(AppendDrawing(name, d));
+    ASSERT_TRUE(AppendDrawing(*lock, name, d).ok());
   }
 }
 
 TEST_F(NoticesTest, NineDrawingsShowTheNoticeUntilAKey) {
-  AddDrawings("LOTTO", 9);
+  AddDrawings(folder, "LOTTO", 9);
   state.selectedName = "LOTTO";
   t.input.Key("x", 500);
   EXPECT_FALSE(CheckTenDrawings(t.p, state));
@@ -35,7 +37,7 @@ TEST_F(NoticesTest, NineDrawingsShowTheNoticeUntilAKey) {
 }
 
 TEST_F(NoticesTest, TenDrawingsPassWithoutANotice) {
-  AddDrawings("LOTTO", 10);
+  AddDrawings(folder, "LOTTO", 10);
   state.selectedName = "LOTTO";
   EXPECT_TRUE(CheckTenDrawings(t.p, state));  // no key scripted: a notice would wait
   EXPECT_EQ(state.totalEntries, 10);
@@ -48,6 +50,18 @@ TEST_F(NoticesTest, MissingDrawingFileCountsZeroAndIsCreated) {
   EXPECT_FALSE(CheckTenDrawings(t.p, state));
   EXPECT_EQ(state.totalEntries, 0);
   EXPECT_TRUE(Exists("NEWONE.KRV"));
+}
+
+TEST_F(NoticesTest, ADrawingFileThatIsALinkIsNamedAndCountsNone) {
+  AddDrawings(folder, "REAL", 12);
+  std::filesystem::create_symlink("REAL.KRV", "LOTTO.KRV");
+  state.selectedName = "LOTTO";
+  t.input.Key("x", 100).Key("x", 100);
+  EXPECT_FALSE(CheckTenDrawings(t.p, state));
+  EXPECT_EQ(state.totalEntries, 0);
+  EXPECT_TRUE(t.display.EverShown(" LOTTO.KRV is a symbolic link: it is not used "));
+  EXPECT_TRUE(OnScreen("There must be at least ten (10) entries"));
+  EXPECT_TRUE(t.input.Done());
 }
 
 TEST_F(NoticesTest, FailedPrinterOutputIsSentAgainAfterTheNotice) {

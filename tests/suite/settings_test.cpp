@@ -38,35 +38,46 @@ TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
   WriteFile(kSortFileName, "N" + std::string(127, ' '));
   ReadSortSetting(state);
   EXPECT_EQ(state.sortFlag, "N");
-  std::filesystem::remove(kSortFileName);
+  WriteFile(kSortFileName, "");  // an existing empty file holds no letter
   ReadSortSetting(state);
   EXPECT_EQ(state.sortFlag, "");
-  EXPECT_TRUE(Exists(kSortFileName));
+  EXPECT_EQ(FileBytes(kSortFileName), "");
+}
+
+// In a new data folder the sort toggle must work: the file made at start-up
+// says "Y", so the first toggle turns sorting off.
+TEST_F(SettingsTest, MissingSortFileIsCreatedHoldingYAndTheToggleWorks) {
+  ReadSortSetting(state);
+  EXPECT_EQ(state.sortFlag, "Y");
+  EXPECT_EQ(FileBytes(kSortFileName), "Y" + std::string(127, ' '));
+  ToggleSort(t.p, state);
+  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
 }
 
 TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
   const std::pair<int, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {0, 'D'}};
   for (auto [mode, letter] : cases) {
-    ChooseSound(state, mode);
+    ChooseSound(t.p, state, mode);
     EXPECT_EQ(state.soundMode, mode);
-    EXPECT_EQ(ReadSettingLetter(kSoundFileName), letter);
+    EXPECT_EQ(ReadSettingLetter(folder, kSoundFileName), letter);
     EXPECT_EQ(FileBytes(kSoundFileName).size(), kSettingRecordSize);
   }
 }
 
 TEST_F(SettingsTest, ToggleSortSwapsYAndNOnly) {
   state.sortFlag = "Y";
-  ToggleSort(state);
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "N");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'N');
-  ToggleSort(state);
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
+  ToggleSort(t.p, state);
   EXPECT_EQ(state.sortFlag, "Y");
-  EXPECT_EQ(ReadSettingLetter(kSortFileName), 'Y');
+  EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'Y');
 
   for (const std::string other : {"", "X"}) {
     WriteFile(kSortFileName, other);
     state.sortFlag = other;
-    ToggleSort(state);
+    ToggleSort(t.p, state);
     EXPECT_EQ(state.sortFlag, other);
     EXPECT_EQ(FileBytes(kSortFileName), other);
   }

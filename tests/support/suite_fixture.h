@@ -12,6 +12,10 @@ namespace krv {
 
 class ShellTest : public testing::DataFolderTest {
  protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    state.dataFolder = folder;
+  }
   std::string Row(int row, int col = 1, int length = kScreenCols) const {
     return test::RowText(t.p.console, row, col, length);
   }

@@ -72,7 +72,7 @@ bool SameScreen(const Console& a, const Console& b) {
 
 std::string DumpScreen(const Console& console) {
   std::string out;
-  char label[8];
+  char label[16];  // room for any int, so GCC sees no truncation
   for (int r = 1; r <= kScreenRows; ++r) {
     std::snprintf(label, sizeof label, "%2d|", r);
     out += label + RowText(console, r) + "|\n";

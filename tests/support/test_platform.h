@@ -12,14 +12,16 @@
 #include "support/fake_clock.h"
 #include "support/null_display.h"
 #include "support/scripted_input.h"
+#include "support/recording_speaker.h"
 
 namespace krv::test {
 
 // Records what would have been started; answers as told.
 class RecordingLauncher : public Launcher {
  public:
-  int RunShell() override {
+  int RunShell(const ShellStart& start) override {
     calls.push_back({"<shell>"});
+    shellStarts.push_back(start);
     return shellResult;
   }
   int RunProgram(const std::vector<std::string>& argv) override {
@@ -32,6 +34,7 @@ class RecordingLauncher : public Launcher {
     return false;
   }
   std::vector<std::vector<std::string>> calls;
+  std::vector<ShellStart> shellStarts;
   int shellResult = 0;
   int programResult = 0;
   bool replaceSucceeds = false;
@@ -51,6 +54,7 @@ class FrameDisplay : public Display {
   explicit FrameDisplay(const Clock& clock) : clock_(clock) {}
   void Flush(Console& console, const std::optional<PointerOverlay>& pointer) override;
   void Bell() override { ++bells; }
+  bool Showing() const override { return showing; }
 
   // Every flush, whether or not the screen had changed.
   int Flushes() const { return flushes_; }
@@ -62,6 +66,8 @@ class FrameDisplay : public Display {
 
   std::vector<Frame> frames;
   int bells = 0;
+  // False stands for a terminal too small for the screen.
+  bool showing = true;
 
  private:
   const Clock& clock_;

@@ -554,6 +554,7 @@ TEST(PullDownMenu, AltAndF10ThroughTheKeyboardModel) {
   for (const KeyboardFlow& f : flows) {
     Rig r;
     f.script(r.input);
+    r.p.Idle();  // the main loop waits until the Alt comes
     ASSERT_TRUE(AltHeld(r.p)) << f.name;
     ClearTypeAhead(r.p);  // the main loop discards waiting keys first
     r.Run();

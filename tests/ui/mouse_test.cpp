@@ -66,18 +66,28 @@ TEST(WaitKeyOrMouse, KeyTypedBeforeTheWaitDoesNotEndIt) {
 TEST(AltChord, LetterSurvivesClearTypeAheadAndComesAfterTheFlagIsCleared) {
   test::TestPlatform t;
   t.input.Alt("f");
+  t.p.Idle();  // the main loop waits; the chord arrives
   EXPECT_TRUE(AltHeld(t.p));
   ClearTypeAhead(t.p);
-  EXPECT_TRUE(PollKey(t.p).empty()) << "the letter waits while Alt is held";
+  EXPECT_TRUE(AltHeld(t.p)) << "the flush before the menu bar keeps the chord";
   ClearAltFlag(t.p);
   EXPECT_FALSE(AltHeld(t.p));
   EXPECT_EQ(PollKey(t.p), "f");
   EXPECT_TRUE(PollKey(t.p).empty());
 
   t.input.AltTap();  // F10
+  t.p.Idle();
   EXPECT_TRUE(AltHeld(t.p));
   ClearAltFlag(t.p);
   EXPECT_TRUE(PollKey(t.p).empty());
+}
+
+TEST(AltChord, AKeyPollThatComesToTheChordDropsItWithTheFlag) {
+  test::TestPlatform t;
+  t.input.Alt("r");
+  t.p.Idle();
+  EXPECT_TRUE(PollKey(t.p).empty());
+  EXPECT_FALSE(AltHeld(t.p));
 }
 
 TEST(MouseCall, DisabledCallsGiveZerosAndPixelsConvertToCells) {

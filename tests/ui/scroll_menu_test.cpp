@@ -75,7 +75,7 @@ TEST(ScrollMenu, KeysMoveTheHighlightAndScroll) {
     std::string firstShown;  // the entry on the top list row
     int highlightedRow;
   };
-  const auto keys = [](std::vector<int> scans) {
+  const auto keys = [](const std::vector<int>& scans) {
     return [scans](ScriptedInput& s) {
       for (int code : scans) s.Extended(code, 40);
     };

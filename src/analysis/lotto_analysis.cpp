@@ -1,0 +1,27 @@
+#include "analysis/lotto_analysis.h"
+
+namespace krv {
+
+namespace {
+constexpr int kLottoFiveBonus = 8;
+}
+
+LottoAnalysis AnalyzeLotto(std::span<const std::string> drawingNumbers, int entries, int gameType,
+                           int highest, int pickSize) {
+  LottoAnalysis analysis;
+  analysis.gameType = gameType;
+  analysis.numbersPerGame = NumbersPerGame(gameType);
+  analysis.pickSize = pickSize;
+  analysis.highest = highest;
+  const NumberCounts counts = CountNumbers(drawingNumbers, entries, gameType);
+  analysis.ranking = RankNumbers(counts.main, highest);
+  analysis.fits = ChoiceFits(pickSize, static_cast<int>(analysis.ranking.numbers.size())) &&
+                  KindOfDisplay(analysis.numbersPerGame, pickSize) != DisplayKind::kUnknown;
+  if (!analysis.fits) return analysis;
+  analysis.picks = MakePicks(analysis.ranking.numbers, analysis.numbersPerGame, pickSize);
+  if (gameType == kLottoFiveBonus)
+    analysis.bonusBalls = BestBonusBalls(RankNumbers(counts.bonus, highest).numbers);
+  return analysis;
+}
+
+}  // namespace krv

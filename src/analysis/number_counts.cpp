@@ -1,0 +1,101 @@
+#include "analysis/number_counts.h"
+
+#include <algorithm>
+
+#include "data/typed_number.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int kLottoFive = 5, kLottoSix = 6, kLottoSeven = 7, kLottoFiveBonus = 8;
+
+// The 1-based start positions of the fixed fields; the last main number
+// follows them in the last two characters when readFromEnd.
+struct FieldLayout {
+  int fixedFields;
+  bool lastFromEnd;
+};
+
+FieldLayout LayoutOf(int gameType) {
+  switch (gameType) {
+    case kLottoFive:
+      return {4, true};
+    case kLottoSix:
+      return {5, true};
+    case kLottoSeven:
+      return {6, true};
+    case kLottoFiveBonus:
+      return {5, false};
+  }
+  return {0, false};
+}
+
+// The two characters from the 1-based position; missing ones are left out.
+std::string_view FieldAt(std::string_view text, int position) {
+  const size_t start = static_cast<size_t>(position - 1);
+  if (start >= text.size()) return {};
+  return text.substr(start, 2);
+}
+
+}  // namespace
+
+int FieldValue(std::string_view field) {
+  int value = 0;
+  for (char c : field) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+NumberCounts CountNumbers(std::span<const std::string> drawingNumbers, int entries, int gameType) {
+  NumberCounts counts;
+  const FieldLayout layout = LayoutOf(gameType);
+  const size_t analysed =
+      std::min(drawingNumbers.size(), static_cast<size_t>(std::max(entries, 0)));
+  for (const std::string& text : drawingNumbers.last(analysed)) {
+    for (int field = 0; field < layout.fixedFields; ++field)
+      ++counts.main[FieldValue(FieldAt(text, 1 + 3 * field))];
+    if (layout.lastFromEnd) {
+      const std::string_view last = text.size() >= 2
+                                        ? std::string_view(text).substr(text.size() - 2)
+                                        : std::string_view(text);
+      ++counts.main[FieldValue(last)];
+    }
+    if (gameType == kLottoFiveBonus) ++counts.bonus[FieldValue(FieldAt(text, 19))];
+  }
+  return counts;
+}
+
+Ranking RankNumbers(const Counts& counts, int highest) {
+  highest = std::clamp(highest, 0, 99);
+  Ranking ranking;
+  for (int v = highest; v >= 1; --v) ranking.numbers.push_back(v);
+  // Descending numbers first, then a stable sort by count keeps the higher
+  // number ahead among equal counts.
+  std::stable_sort(ranking.numbers.begin(), ranking.numbers.end(),
+                   [&](int a, int b) { return counts[a] > counts[b]; });
+  for (int v : ranking.numbers) ranking.counts.push_back(counts[v]);
+  return ranking;
+}
+
+int HighestNumberValue(std::string_view highestText) {
+  return std::clamp(TypedNumberValue(highestText), 0, 99);
+}
+
+int NumbersPerGame(int gameType) {
+  switch (gameType) {
+    case kLottoFive:
+    case kLottoFiveBonus:
+      return 5;
+    case kLottoSix:
+      return 6;
+    case kLottoSeven:
+      return 7;
+  }
+  return 0;
+}
+
+}  // namespace krv

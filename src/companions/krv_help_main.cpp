@@ -1,0 +1,20 @@
+// krv_help, the help program, started by KRV30 in its place.
+#include <string>
+#include <vector>
+
+#include "companions/help_program.h"
+#include "companions/help_topics.h"
+#include "platform/terminal_check.h"
+#include "platform/terminal_platform.h"
+#include "suite/companion_start.h"
+#include "suite/program_files.h"
+
+int main(int argc, char** argv) {
+  krv::RequireTerminal("krv_help");
+  krv::SharedState state;
+  krv::TerminalPlatform terminal;
+  krv::TakeHandOff(std::vector<std::string>(argv, argv + argc), state, terminal.platform().console);
+  const std::string folder = krv::ProgramFolder();
+  const krv::HelpOptions options{krv::TopicFolder(folder), krv::UsersTopicViewer(), folder};
+  return krv::RunHelp(terminal.platform(), state, options);
+}

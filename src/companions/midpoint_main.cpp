@@ -1,0 +1,17 @@
+// MIDPOINT, the average-position program, started by KRV30 in its place.
+#include <string>
+#include <vector>
+
+#include "companions/average_position.h"
+#include "platform/terminal_check.h"
+#include "platform/terminal_platform.h"
+#include "suite/companion_start.h"
+#include "suite/program_files.h"
+
+int main(int argc, char** argv) {
+  krv::RequireTerminal("MIDPOINT");
+  krv::SharedState state;
+  krv::TerminalPlatform terminal;
+  krv::TakeHandOff(std::vector<std::string>(argv, argv + argc), state, terminal.platform().console);
+  return krv::RunAveragePosition(terminal.platform(), state, krv::ProgramFolder());
+}

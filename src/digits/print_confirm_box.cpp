@@ -1,0 +1,44 @@
+#include "digits/print_confirm_box.h"
+
+#include <string>
+
+#include "suite/notice_frame.h"
+#include "ui/keys.h"
+#include "ui/mouse.h"
+#include "ui/window.h"
+
+namespace krv {
+namespace {
+
+constexpr char kEscape = 27;
+
+std::string NextKey(Platform& p) {
+  for (;;) {
+    std::string key = PollKey(p);
+    if (!key.empty()) return key;
+    p.Idle();
+  }
+}
+
+}  // namespace
+
+bool PrintConfirmBox(Platform& p, const SharedState& state) {
+  HideMouse(p);
+  DrawNoticeFrame(p, 11, AttributeOf(0, 7));
+  if (state.selectedName.empty()) {
+    ShowMouse(p);
+    return false;
+  }
+  const ColorAttribute bright = kWhiteOnLightGrey;
+  PrintAt(p, "Make sure printer   |", 12, 18, bright);
+  PrintAt(p, Cp437("is:  ► POWERED UP   |"), 13, 18, bright);
+  PrintAt(p, Cp437("     ► ON LINE      |"), 14, 18, bright);
+  PrintAt(p, "Press ANY KEY to Print", 12, 42, AttributeOf(31, 7));
+  PrintAt(p, "----------------------", 13, 42, bright);
+  PrintAt(p, " or <ESC> key to EXIT", 14, 42, AttributeOf(4, 7));
+  ShowMouse(p);
+  const std::string key = NextKey(p);
+  return key != std::string(1, kEscape);
+}
+
+}  // namespace krv

@@ -1,0 +1,138 @@
+#include "lotto/analysis_setup.h"
+
+#include "data/files.h"
+#include "data/typed_number.h"
+#include "suite/notice_frame.h"
+#include "ui/field_editor.h"
+#include "ui/keys.h"
+#include "ui/mouse.h"
+#include "ui/popup_menu.h"
+#include "ui/window.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int kFewestEntries = 10;
+constexpr int kFieldRow = 14;
+constexpr int kFieldCol = 45;
+constexpr int kFieldWidth = 4;
+
+void CenterOnRow(Platform& p, int row, std::string_view text) {
+  p.console.Locate(row, 0);
+  CenterText(p, text);
+}
+
+// One pass of the field editor over a blank field; the text as typed.
+std::string EditEntriesField(Platform& p, ColorAttribute fieldColour) {
+  FieldOptions field;
+  field.row = kFieldRow;
+  field.col = kFieldCol;
+  field.maxLength = kFieldWidth;
+  field.type = "I";
+  field.fill = ' ';
+  field.editColour = fieldColour;
+  field.doneColour = fieldColour;
+  field.mouse = false;
+  field.sound = kSoundOff;
+  field.initialText = std::string(kFieldWidth, ' ');
+  const FieldResult result = EditField(p, field);
+  // Alt ends a pass at once and its flag stays up; the chord is meant for a
+  // menu bar that is not there, so it is dropped, or every later pass would
+  // end at once without waiting for a key.
+  if (AltHeld(p)) {
+    ClearAltFlag(p);
+    ClearTypeAhead(p);
+  }
+  return result.text;
+}
+
+}  // namespace
+
+void AskEntriesToAnalyze(Platform& p, SharedState& state, int promptBackground) {
+  DrawNoticeFrame(p, 11, AttributeOf(15, promptBackground));
+  p.console.SetColor(15, promptBackground);
+  CenterOnRow(p, 12, "Select number of winning entries");
+  CenterOnRow(p, 13, "to analyze between 10 and " + std::to_string(state.totalEntries));
+  PrintAt(p, "SELECTION:", kFieldRow, 34, AttributeOf(15, promptBackground));
+
+  const ColorAttribute fieldColour = AttributeOf(15, promptBackground);
+  for (;;) {
+    const std::string text = EditEntriesField(p, fieldColour);
+    const int entries = TypedNumberValue(text);
+    if (entries >= kFewestEntries && entries <= state.totalEntries) {
+      state.entriesToAnalyze = text;
+      return;
+    }
+  }
+}
+
+void ShowAnalysisStatistics(Platform& p, const SharedState& state) {
+  HideMouse(p);
+  DrawPanel(p, 3, 3, 8, 41, state.soundMode);
+  PrintAt(p, "[ STATISTICS ]", 3, 15, AttributeOf(8, 3));
+  ShowMouse(p);
+}
+
+void FillAnalysisStatistics(Platform& p, const SharedState& state) {
+  const ColorAttribute colour = AttributeOf(14, 3);
+  PrintAt(p, "Name of database: " + state.selectedName + ".KRV", 4, 5, colour);
+  PrintAt(p, "Highest number that can be drawn: " + state.highestNumber, 5, 5, colour);
+  PrintAt(p, "Total number of entries: " + std::to_string(state.totalEntries), 6, 5, colour);
+  PrintAt(p, "Number of entries to analyze: " + state.entriesToAnalyze, 7, 5, colour);
+}
+
+std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder, std::string_view databaseName) {
+  std::vector<std::string> numbers;
+  for (Drawing& drawing : ReadDrawings(folder, databaseName)) numbers.push_back(std::move(drawing.numbers));
+  return numbers;
+}
+
+int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {
+  std::vector<std::string> texts;
+  for (const DisplayItem& item : items) texts.emplace_back(item.text);
+  PopUpOptions options;
+  options.title = " HOW DO YOU WANT THE NUMBERS DISPLAYED? ";
+  options.top = 11;
+  options.left = 14;
+  options.width = 54;
+  options.normal = kLightGreyOnBlack;
+  options.highlight = kWhiteOnBlue;
+  options.titleColour = AttributeOf(14, 4);  // yellow on red
+  options.shadow = Shadow::kLowerRight;
+  options.explode = true;
+  options.mouse = true;
+  options.sound = state.soundMode;
+  options.startItem = 1;
+  options.flash = true;
+  const MenuChoice choice = PopUpMenu(p, texts, options);
+  return choice.item >= 1 && choice.item <= static_cast<int>(items.size()) ? choice.item : 1;
+}
+
+void ClearWorkArea(Platform& p) {
+  const std::string blanks(kScreenCols, ' ');
+  for (int row = 10; row <= 23; ++row) PrintAt(p, blanks, row, 1, AttributeOf(1, 1));
+}
+
+void ShowBusyNotice(Platform& p, const BusyNotice& notice, int sound) {
+  if (notice.hidePointer) HideMouse(p);
+  DrawPanel(p, notice.top, notice.left, notice.bottom, notice.right, sound);
+  PrintAt(p, notice.text, notice.textRow, notice.textCol, AttributeOf(16, 3));
+}
+
+AnalysisSetupResult RunAnalysisSetup(Platform& p, SharedState& state,
+                                     const AnalysisSetupOptions& options) {
+  AnalysisSetupResult result;
+  AskEntriesToAnalyze(p, state, options.promptBackground);
+  result.entries = TypedNumberValue(state.entriesToAnalyze);
+  ShowAnalysisStatistics(p, state);
+  result.drawingNumbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
+  FillAnalysisStatistics(p, state);
+  result.item = ChooseDisplay(p, state, options.items);
+  if (!options.items.empty()) result.pickSize = options.items[result.item - 1].pickSize;
+  ClearWorkArea(p);
+  if (options.busyNotice) ShowBusyNotice(p, *options.busyNotice, state.soundMode);
+  return result;
+}
+
+}  // namespace krv

@@ -1,0 +1,85 @@
+// The opening every analysis shares, lotto and digit games alike: ask how
+// many of the most recent drawings to analyse, show the statistics panel,
+// load the numbers of every drawing, ask how the picks are to be displayed,
+// clear the work area and put up a busy notice.
+//
+// The six operations can be called one by one; RunAnalysisSetup runs them in
+// their order with the prompt colour, the pop-up items and (optionally) the
+// busy notice of the calling analysis.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/display_choice.h"
+#include "platform/platform.h"
+#include "suite/shared_state.h"
+
+namespace krv {
+
+// The notice texts of the screen and the printed analyses.
+inline constexpr std::string_view kAnalyzingNotice = "ANALYZING...";
+inline constexpr std::string_view kPrintingNotice = "PRINTING...";
+
+// A work panel with a blinking notice in it.
+struct BusyNotice {
+  int top = 11, left = 30, bottom = 13, right = 49;  // panel corners
+  int textRow = 12, textCol = 35;
+  std::string_view text = kAnalyzingNotice;
+  // Hide the mouse pointer first; it then stays hidden until the run ends.
+  bool hidePointer = true;
+};
+
+// The entries prompt: the box and its texts in white on promptBackground,
+// the field in white on promptBackground too. 5 (magenta) for the 5-number
+// and bonus-ball screen analyses and all printed lotto analyses, 2 (green)
+// for the 6-number and 0 (black) for the 7-number screen analysis.
+void AskEntriesToAnalyze(Platform& p, SharedState& state, int promptBackground);
+
+// The statistics panel frame at rows 3-8, columns 3-41.
+void ShowAnalysisStatistics(Platform& p, const SharedState& state);
+// Its four lines, written after loading: the database, the highest number,
+// T and the entries text as typed.
+void FillAnalysisStatistics(Platform& p, const SharedState& state);
+
+// The numbers text of every record of the database's drawing file, in file
+// order (the file is created empty when missing). All records are kept,
+// however many, so that the last N are always the most recent drawings.
+std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder, std::string_view databaseName);
+
+// The display pop-up; the chosen item, 1-based, or 1 when it was left with
+// Esc (the run then goes on as for item 1 in every respect).
+int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items);
+
+// Blanks rows 10-23 in blue; rows 1-9 and 24-25 stay.
+void ClearWorkArea(Platform& p);
+
+// The busy notice: (pointer hidden,) the panel, the text in blinking black
+// on cyan; sound is the user's SoundMode, heard as the panel opens.
+void ShowBusyNotice(Platform& p, const BusyNotice& notice, int sound);
+
+struct AnalysisSetupOptions {
+  int promptBackground = 5;
+  std::span<const DisplayItem> items;  // the pop-up's items in order
+  // Shown after the work area is cleared; none when the analysis draws its
+  // own notice (it may depend on the chosen item).
+  std::optional<BusyNotice> busyNotice;
+};
+
+// What the set-up hands to the analysis.
+struct AnalysisSetupResult {
+  std::vector<std::string> drawingNumbers;  // every record, file order
+  int entries = 0;                          // N, 10 <= N <= totalEntries
+  int item = 1;                             // 1-based display item (1 after Esc)
+  int pickSize = 0;                         // its P
+};
+
+// Runs the six operations in their order and sets state.entriesToAnalyze.
+// Needs state.totalEntries >= 10 (the ten-drawings check sees to that).
+AnalysisSetupResult RunAnalysisSetup(Platform& p, SharedState& state,
+                                     const AnalysisSetupOptions& options);
+
+}  // namespace krv

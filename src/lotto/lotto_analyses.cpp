@@ -1,0 +1,121 @@
+#include "lotto/lotto_analyses.h"
+
+#include "analysis/display_choice.h"
+#include "analysis/lotto_analysis.h"
+#include "analysis/lotto_report.h"
+#include "lotto/analysis_setup.h"
+#include "lotto/lotto_displays.h"
+#include "suite/printing.h"
+#include "ui/keys.h"
+#include "ui/mouse.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int kLottoFive = 5, kLottoSix = 6, kLottoSeven = 7, kLottoFiveBonus = 8;
+constexpr int kFewestEntries = 10;
+
+// The entries prompt's background: magenta for the 5-number games on the
+// screen and every printed analysis, green for 6 and black for 7 numbers.
+int ScreenPromptBackground(int gameType) {
+  switch (gameType) {
+    case kLottoSix:
+      return 2;
+    case kLottoSeven:
+      return 0;
+  }
+  return 5;
+}
+
+constexpr int kPrintedPromptBackground = 5;
+
+AnalysisSetupResult Setup(Platform& p, SharedState& state, int promptBackground) {
+  AnalysisSetupOptions options;
+  options.promptBackground = promptBackground;
+  options.items = LottoDisplayItems(state.gameType);
+  return RunAnalysisSetup(p, state, options);
+}
+
+LottoAnalysis Analyze(const SharedState& state, const AnalysisSetupResult& setup) {
+  return AnalyzeLotto(setup.drawingNumbers, setup.entries, state.gameType,
+                      HighestNumberValue(state.highestNumber), setup.pickSize);
+}
+
+void WaitForTheUser(Platform& p) {
+  ShowMouse(p);
+  WaitKeyOrMouse(p, 0);
+  ShowMouse(p);
+}
+
+// The screen analysis of any lotto game type.
+void AnalyzeToScreen(Platform& p, SharedState& state, int gameType) {
+  if (state.gameType != gameType || state.totalEntries < kFewestEntries) return;
+  const AnalysisSetupResult setup = Setup(p, state, ScreenPromptBackground(gameType));
+  const bool bonus = gameType == kLottoFiveBonus;
+  if (bonus) ShowBonusBallsPending(p);
+  if (const auto notice = ScreenBusyNotice(gameType, setup.pickSize))
+    ShowBusyNotice(p, *notice, state.soundMode);
+  const LottoAnalysis analysis = Analyze(state, setup);
+  if (!analysis.fits) {
+    // Only the 6-number criss cross says why; the others end at once, the
+    // busy notice left until the main screen is redrawn.
+    if (gameType == kLottoSix && setup.pickSize == 36) {
+      ShowCrissCrossRefusal(p, true);
+      WaitForTheUser(p);
+    }
+    return;
+  }
+  ShowLottoDisplay(p, analysis, state.soundMode);
+  if (bonus) ShowBonusBalls(p, analysis);
+  WaitForTheUser(p);
+}
+
+// The printed analysis of any lotto game type.
+void AnalyzeToPrinter(Platform& p, SharedState& state, int gameType) {
+  if (state.gameType != gameType || state.totalEntries < kFewestEntries) return;
+  const AnalysisSetupResult setup = Setup(p, state, kPrintedPromptBackground);
+  ShowBusyNotice(p, BusyNotice{11, 30, 13, 49, 12, 35, kPrintingNotice, true}, state.soundMode);
+  const LottoAnalysis analysis = Analyze(state, setup);
+  PrintOut(p, state, LottoReportText(state.selectedName, analysis));
+  EndPrintedReport(p, state);
+  if (!analysis.fits && gameType == kLottoSix && setup.pickSize == 36) {
+    ShowCrissCrossRefusal(p, false);
+    WaitForTheUser(p);
+  }
+}
+
+}  // namespace
+
+void AnalyzeFiveToScreen(Platform& p, SharedState& state) { AnalyzeToScreen(p, state, kLottoFive); }
+void AnalyzeFiveBonusToScreen(Platform& p, SharedState& state) {
+  AnalyzeToScreen(p, state, kLottoFiveBonus);
+}
+void AnalyzeSixToScreen(Platform& p, SharedState& state) { AnalyzeToScreen(p, state, kLottoSix); }
+void AnalyzeSevenToScreen(Platform& p, SharedState& state) {
+  AnalyzeToScreen(p, state, kLottoSeven);
+}
+
+void AnalyzeFiveToPrinter(Platform& p, SharedState& state) {
+  AnalyzeToPrinter(p, state, kLottoFive);
+}
+void AnalyzeFiveBonusToPrinter(Platform& p, SharedState& state) {
+  AnalyzeToPrinter(p, state, kLottoFiveBonus);
+}
+void AnalyzeSixToPrinter(Platform& p, SharedState& state) { AnalyzeToPrinter(p, state, kLottoSix); }
+void AnalyzeSevenToPrinter(Platform& p, SharedState& state) {
+  AnalyzeToPrinter(p, state, kLottoSeven);
+}
+
+bool IsLottoGame(int gameType) { return gameType >= kLottoFive && gameType <= kLottoFiveBonus; }
+
+bool RunLottoAnalysis(Platform& p, SharedState& state, AnalysisOutput output) {
+  if (!IsLottoGame(state.gameType)) return false;
+  if (output == AnalysisOutput::kScreen)
+    AnalyzeToScreen(p, state, state.gameType);
+  else
+    AnalyzeToPrinter(p, state, state.gameType);
+  return true;
+}
+
+}  // namespace krv

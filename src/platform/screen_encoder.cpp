@@ -1,0 +1,387 @@
+#include "platform/screen_encoder.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+#include "platform/cp437_narrow.h"
+
+namespace krv {
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return !prefix.empty() && s.substr(0, prefix.size()) == prefix;
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  return !suffix.empty() && s.size() >= suffix.size() &&
+         s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// The parameters of a plain SGR sequence (ESC [ digits and ; m).
+std::optional<std::string_view> SgrParameters(std::string_view s) {
+  if (s.size() < 3 || s[0] != '\033' || s[1] != '[' || s.back() != 'm') return std::nullopt;
+  const std::string_view params = s.substr(2, s.size() - 3);
+  for (char c : params)
+    if (!(c >= '0' && c <= '9') && c != ';') return std::nullopt;
+  return params;
+}
+
+// In the line-drawing set the characters from '_' to '~' are lines; the
+// others show as themselves, so text of them needs no switch back.
+bool NeedsNormalSet(std::string_view text) {
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 0x5F) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ScreenEncoder::ScreenEncoder(TerminalCodes codes, GlyphSet glyphs)
+    : codes_(std::move(codes)), glyphs_(glyphs) {
+  const std::string& reset = codes_.resetAttributes;
+  const std::string& exit = codes_.exitLineDrawing;
+  resetIncludesExit_ = !exit.empty() && reset.find(exit) != std::string::npos;
+  resetAttributesOnly_ = reset;
+  if (StartsWith(reset, exit))
+    resetAttributesOnly_ = reset.substr(exit.size());
+  else if (EndsWith(reset, exit))
+    resetAttributesOnly_ = reset.substr(0, reset.size() - exit.size());
+  for (int code = 0; code < 256; ++code) {
+    const NarrowGlyph glyph = Cp437Narrow(static_cast<unsigned char>(code));
+    const bool line = glyph.line != 0 && codes_.HasLine(glyph.line);
+    narrowLine_[static_cast<size_t>(code)] = line;
+    narrow_[static_cast<size_t>(code)] =
+        std::string(1, line ? codes_.lineDrawing[static_cast<size_t>(glyph.line)] : glyph.ascii);
+  }
+}
+
+void ScreenEncoder::SetTerminalSize(int rows, int cols) {
+  rows_ = rows;
+  cols_ = cols;
+}
+
+void ScreenEncoder::Forget() {
+  state_ = State{};
+  cursorMode_ = -1;
+}
+
+ScreenEncoder::Look ScreenEncoder::LookOf(const ScreenCell& cell) const {
+  const ColorAttribute attr = cell.attr;
+  const int fg = attr & 15;
+  const int bg = (attr >> 4) & 7;
+  Look look;
+  look.blink = (attr & 128) != 0 && !codes_.blink.empty();
+  if (codes_.colours >= 8) {
+    look.fg = codes_.colours >= 16 ? fg : (fg & 7);
+    // A light background (8-15) where the terminal has sixteen colours.
+    look.bg = cell.lightBackground && codes_.colours >= 16 ? bg + 8 : bg;
+    // Eight colours: the bright foregrounds as bold.
+    look.bold = codes_.colours < 16 && fg >= 8 && !codes_.bold.empty();
+  } else {
+    // Monochrome: light text on dark, reversed where the background is lit.
+    look.bold = fg >= 8 && !codes_.bold.empty();
+    look.reverse = (bg == 7 || (bg != 0 && (fg & 7) == 0)) && !codes_.reverse.empty();
+  }
+  return look;
+}
+
+ScreenEncoder::Glyph ScreenEncoder::GlyphOf(std::uint8_t code) const {
+  Glyph glyph;
+  if (glyphs_ == GlyphSet::kUnicode) {
+    glyph.text = Cp437ToUtf8(code);
+  } else {
+    glyph.text = narrow_[code];
+    glyph.line = narrowLine_[code];
+  }
+  glyph.blank = !glyph.line && glyph.text == " ";
+  return glyph;
+}
+
+bool ScreenEncoder::Erasable(const ScreenCell& cell) const {
+  if (!GlyphOf(cell.ch).blank) return false;
+  if (codes_.eraseLine.empty() && codes_.eraseChars.empty()) return false;
+  // With colours only a terminal that erases in the current background will
+  // do; without them an erased cell is a plain one, right unless reversed.
+  return codes_.colours >= 8 ? codes_.backgroundErase : !LookOf(cell).reverse;
+}
+
+void ScreenEncoder::AppendAttribute(std::string_view code, size_t mergeFrom,
+                                    std::string& out) const {
+  if (code.empty()) return;
+  // Two SGR sequences in a row become one: ESC[0;34m for ESC[m ESC[34m.
+  const auto params = SgrParameters(code);
+  const size_t escape = out.rfind('\033');
+  if (params && escape != std::string::npos && escape >= mergeFrom) {
+    if (const auto before = SgrParameters(std::string_view(out).substr(escape))) {
+      std::string merged = "\033[";
+      merged += before->empty() ? "0" : std::string(*before);
+      merged += ';';
+      merged += params->empty() ? "0" : std::string(*params);
+      merged += 'm';
+      out.replace(escape, std::string::npos, merged);
+      return;
+    }
+  }
+  out += code;
+}
+
+void ScreenEncoder::Reset(std::string& out) {
+  if (state_.set == Set::kNormal) {
+    out += resetAttributesOnly_;
+  } else {
+    out += codes_.resetAttributes;
+    if (resetIncludesExit_) state_.set = Set::kNormal;
+  }
+  state_.look = Look{};
+}
+
+void ScreenEncoder::SetLook(const Look& want, bool blank, std::string& out) {
+  Look target = want;
+  if (blank && state_.look) {
+    // A blank shows only its background (and, without colours, reversal).
+    target = *state_.look;
+    target.bg = want.bg;
+    target.reverse = want.reverse;
+  }
+  if (state_.look && *state_.look == target) return;
+  const size_t mergeFrom = out.size();
+  const Look* now = state_.look ? &*state_.look : nullptr;
+  const bool reset = now == nullptr || (now->bold && !target.bold) ||
+                     (now->blink && !target.blink) || (now->reverse && !target.reverse) ||
+                     (now->fg >= 0 && target.fg < 0) || (now->bg >= 0 && target.bg < 0);
+  if (reset) Reset(out);
+  const Look current = *state_.look;
+  if (target.bold && !current.bold) AppendAttribute(codes_.bold, mergeFrom, out);
+  if (target.blink && !current.blink) AppendAttribute(codes_.blink, mergeFrom, out);
+  if (target.reverse && !current.reverse) AppendAttribute(codes_.reverse, mergeFrom, out);
+  if (target.fg >= 0 && target.fg != current.fg)
+    AppendAttribute(codes_.foreground[static_cast<size_t>(target.fg)], mergeFrom, out);
+  if (target.bg >= 0 && target.bg != current.bg)
+    AppendAttribute(codes_.background[static_cast<size_t>(target.bg)], mergeFrom, out);
+  state_.look = target;
+}
+
+void ScreenEncoder::Put(int row, int col, const ScreenCell& cell, std::string& out) {
+  const Glyph glyph = GlyphOf(cell.ch);
+  // A terminal that wraps at once would scroll after its bottom-right cell:
+  // that one is written with the wrap turned off, or not at all.
+  const bool lastCell = codes_.autoWrap && !codes_.lateWrap && row == rows_ && col == cols_;
+  if (lastCell && (codes_.wrapOff.empty() || codes_.wrapOn.empty())) return;
+  SetLook(LookOf(cell), glyph.blank, out);
+  if (glyph.line) {
+    if (state_.set != Set::kLines) {
+      out += codes_.enterLineDrawing;
+      state_.set = Set::kLines;
+    }
+  } else if (state_.set != Set::kNormal &&
+             (state_.set == Set::kUnknown || NeedsNormalSet(glyph.text))) {
+    out += codes_.exitLineDrawing;
+    state_.set = Set::kNormal;
+  }
+  if (lastCell) out += codes_.wrapOff;
+  out += glyph.text;
+  if (lastCell) {
+    out += codes_.wrapOn;
+    state_.row = 0;
+  } else if (col >= cols_) {
+    // At the right edge the cursor waits to wrap (or stays, without wrap).
+    state_.row = codes_.autoWrap ? 0 : row;
+    state_.col = cols_;
+  } else {
+    state_.row = row;
+    state_.col = col + 1;
+  }
+}
+
+std::string_view ScreenEncoder::BestMove(int row, int col) const {
+  if (state_.row == row && state_.col == col) return {};
+  std::string_view best = codes_.CursorTo(row, col);
+  const auto consider = [&best](const std::string& code) {
+    if (!code.empty() && code.size() < best.size()) best = code;
+  };
+  if (row == 1 && col == 1) consider(codes_.home);
+  if (state_.row == row) {
+    if (!codes_.column.empty()) consider(codes_.column[static_cast<size_t>(col - 1)]);
+    if (col > state_.col && !codes_.right.empty())
+      consider(codes_.right[static_cast<size_t>(col - state_.col - 1)]);
+    if (col < state_.col) {
+      if (col == state_.col - 1) consider(codes_.cursorLeft);
+      if (!codes_.left.empty()) consider(codes_.left[static_cast<size_t>(state_.col - col - 1)]);
+    }
+    if (col == 1) consider(codes_.carriageReturn);
+  } else if (state_.row != 0 && state_.col == col && !codes_.row.empty()) {
+    consider(codes_.row[static_cast<size_t>(row - 1)]);
+  }
+  return best;
+}
+
+void ScreenEncoder::MoveTo(int row, int col, std::string& out) {
+  out += BestMove(row, col);
+  state_.row = row;
+  state_.col = col;
+}
+
+size_t ScreenEncoder::RewriteCost(int row, int from, int to, const ScreenRow& target) {
+  const State saved = state_;
+  std::string scratch;
+  for (int c = from; c < to; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], scratch);
+  state_ = saved;
+  return scratch.size();
+}
+
+int ScreenEncoder::Erase(int row, int col, int last, const ScreenRow& target,
+                         const RowChanges& changed, std::string& out) {
+  const ScreenCell& first = target[static_cast<size_t>(col - 1)];
+  if (!Erasable(first)) return 0;
+  const Look look = LookOf(first);
+  const auto sameBlank = [&](int c) {
+    const ScreenCell& cell = target[static_cast<size_t>(c - 1)];
+    const Look other = LookOf(cell);
+    return Erasable(cell) && other.bg == look.bg && other.reverse == look.reverse;
+  };
+  int end = col;  // the run of like blanks: col .. end
+  while (end < kScreenCols && sameBlank(end + 1)) ++end;
+  int lastChanged = col;
+  for (int c = col; c <= end; ++c)
+    if (changed[static_cast<size_t>(c - 1)]) lastChanged = c;
+  int next = 0;  // the next cell to send after the run
+  for (int c = end + 1; c <= last && next == 0; ++c)
+    if (changed[static_cast<size_t>(c - 1)]) next = c;
+  const int count = lastChanged - col + 1;
+
+  const State saved = state_;
+  const std::string move(BestMove(row, col));
+  state_.row = row;
+  state_.col = col;
+  const State atRun = state_;
+  // Spaces: the cursor ends behind them.
+  std::string spaces;
+  for (int c = col; c <= lastChanged; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], spaces);
+  size_t spacesCost = spaces.size();
+  if (next) {
+    // Then on to the next change: a move, or the cells up to it rewritten.
+    const int behind = lastChanged + 1;
+    spacesCost += std::min(BestMove(row, next).size(), state_.row == row && state_.col == behind
+                                                           ? RewriteCost(row, behind, next, target)
+                                                           : std::string::npos);
+  }
+  state_ = atRun;
+  // An erase of count characters, or of the rest of the line where the run
+  // reaches the terminal's right edge; the cursor stays where it was.
+  std::string erase;
+  SetLook(look, true, erase);
+  const State looked = state_;
+  size_t eraseCost = std::string::npos;
+  bool toEnd = false;
+  if (end == kScreenCols && cols_ == kScreenCols && !codes_.eraseLine.empty()) {
+    erase += codes_.eraseLine;
+    eraseCost = erase.size();
+    toEnd = true;
+  } else if (!codes_.eraseChars.empty()) {
+    erase += codes_.eraseChars[static_cast<size_t>(count - 1)];
+    eraseCost = erase.size() + (next ? BestMove(row, next).size() : 0);
+  }
+  if (eraseCost >= spacesCost) {
+    // Left to the caller, cell by cell; the move it makes is the same.
+    state_ = saved;
+    return 0;
+  }
+  out += move;
+  out += erase;
+  state_ = looked;
+  return toEnd ? kScreenCols + 1 : lastChanged + 1;
+}
+
+void ScreenEncoder::Row(int row, const ScreenRow& target, const RowChanges& changed,
+                        std::string& out) {
+  int first = 0;
+  int last = 0;
+  for (int c = 1; c <= kScreenCols; ++c) {
+    if (!changed[static_cast<size_t>(c - 1)]) continue;
+    if (first == 0) first = c;
+    last = c;
+  }
+  if (first == 0) return;
+  int c = first;
+  while (c <= last) {
+    if (!changed[static_cast<size_t>(c - 1)]) {
+      // Cells the terminal already shows: rewritten when that is shorter
+      // than moving over them.
+      int next = c;
+      while (!changed[static_cast<size_t>(next - 1)]) ++next;
+      if (state_.row == row && state_.col == c &&
+          RewriteCost(row, c, next, target) <= BestMove(row, next).size()) {
+        for (; c < next; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], out);
+      }
+      c = next;
+      continue;
+    }
+    if (const int after = Erase(row, c, last, target, changed, out)) {
+      c = after;
+      continue;
+    }
+    MoveTo(row, c, out);
+    Put(row, c, target[static_cast<size_t>(c - 1)], out);
+    ++c;
+  }
+}
+
+void ScreenEncoder::Changes(const std::vector<CellChange>& changes, const ScreenDiff& diff,
+                            std::string& out) {
+  RowChanges changed{};
+  for (size_t i = 0; i < changes.size();) {
+    const int row = changes[i].row;
+    changed.fill(false);
+    for (; i < changes.size() && changes[i].row == row; ++i)
+      changed[static_cast<size_t>(changes[i].col - 1)] = true;
+    Row(row, diff.Sent(row), changed, out);
+  }
+}
+
+void ScreenEncoder::Cursor(int mode, int row, int col, std::string& out) {
+  if (mode == 0) {
+    if (cursorMode_ != 0) out += codes_.hideCursor;
+    cursorMode_ = 0;
+    // A cursor that cannot be hidden at least stands where it belongs.
+    if (codes_.hideCursor.empty()) MoveTo(row, col, out);
+    return;
+  }
+  MoveTo(row, col, out);
+  if (mode != cursorMode_) {
+    // The strong cursor goes over a shown one: on some terminals cvvis only
+    // changes the shape.
+    if (mode == 1 || cursorMode_ != 1) out += codes_.showCursor;
+    if (mode == 2) out += codes_.strongCursor;
+    cursorMode_ = mode;
+  }
+}
+
+void ScreenEncoder::Cursor(const Console& console, std::string& out) {
+  const int mode = !console.CursorVisible() ? 0 : console.CursorFirstLine() <= 3 ? 2 : 1;
+  Cursor(mode, console.CursorRow(), console.CursorCol(), out);
+}
+
+void ScreenEncoder::Plain(std::string& out) {
+  if (state_.set != Set::kNormal) {
+    out += codes_.exitLineDrawing;
+    state_.set = Set::kNormal;
+  }
+  if (!state_.look || !(*state_.look == Look{})) Reset(out);
+}
+
+void ScreenEncoder::Clear(std::string& out) {
+  // Some terminals need telling where their line-drawing set is.
+  if (glyphs_ == GlyphSet::kNarrow) out += codes_.enableLineDrawing;
+  out += codes_.resetAttributes;
+  if (!resetIncludesExit_) out += codes_.exitLineDrawing;
+  out += codes_.clearScreen;
+  state_.look = Look{};
+  state_.set = Set::kNormal;
+  state_.row = codes_.clearScreen.empty() ? 0 : 1;
+  state_.col = 1;
+}
+
+}  // namespace krv

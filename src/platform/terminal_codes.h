@@ -1,0 +1,66 @@
+// The control sequences of the terminal in use, read once from its terminfo
+// entry (padding removed) and evaluated for every position and colour the
+// display sends, so that the encoder needs no terminfo calls.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/screen_cell.h"
+
+namespace krv {
+
+struct TerminalCodes {
+  // Capabilities without parameters; empty where the terminal has none.
+  std::string resetAttributes;  // sgr0
+  std::string bold, blink, reverse;
+  std::string clearScreen;                           // clear: also homes the cursor
+  std::string home, carriageReturn, cursorLeft;      // home, cr, cub1
+  std::string eraseLine;                             // el: to the end of the line
+  std::string enterLineDrawing, exitLineDrawing;     // smacs, rmacs
+  std::string enableLineDrawing;                     // enacs: makes smacs work
+  std::string hideCursor, showCursor, strongCursor;  // civis, cnorm, cvvis
+  std::string wrapOff, wrapOn;                       // rmam, smam
+
+  bool autoWrap = true;          // am
+  bool lateWrap = true;          // xenl: the wrap waits for the next character
+  bool backgroundErase = false;  // bce: erasing fills with the current background
+  // 0 (monochrome), 8, or 16 and more.
+  int colours = 0;
+  // Foregrounds 0-15 and backgrounds 0-7 in the PC order (blue 1, red 4);
+  // with 16 colours also the light backgrounds 8-15.
+  std::array<std::string, 16> foreground;
+  std::array<std::string, 16> background;
+  // For each VT100 line-drawing letter, what the terminal wants sent in the
+  // line-drawing set (acsc), 0 where it has no such glyph.
+  std::array<char, 128> lineDrawing{};
+
+  // Parameterised moves, indexed by 1-based row and column; a table is empty
+  // where the capability is missing.
+  std::vector<std::string> cursorTo;    // cup: [(row - 1) * kScreenCols + col - 1]
+  std::vector<std::string> column;      // hpa: [col - 1]
+  std::vector<std::string> row;         // vpa: [row - 1]
+  std::vector<std::string> right;       // cuf: [n - 1]
+  std::vector<std::string> left;        // cub: [n - 1]
+  std::vector<std::string> eraseChars;  // ech: [n - 1]
+
+  const std::string& CursorTo(int r, int c) const {
+    return cursorTo[static_cast<size_t>((r - 1) * kScreenCols + c - 1)];
+  }
+  // Whether the terminal can draw the line-drawing letter in its set.
+  bool HasLine(char letter) const {
+    return !enterLineDrawing.empty() && letter > 0 && lineDrawing[static_cast<size_t>(letter)] != 0;
+  }
+};
+
+// The codes of the terminal set up by setupterm (cur_term); nullopt when it
+// cannot address the cursor.
+std::optional<TerminalCodes> CurrentTerminalCodes();
+// The codes of a named terminal type from the terminfo database (for tests
+// and tools); nullopt when the type is unknown or cannot address the cursor.
+// Leaves cur_term as it was.
+std::optional<TerminalCodes> TerminalCodesFor(const std::string& type);
+
+}  // namespace krv

@@ -1,0 +1,142 @@
+#include "lotto/analysis_setup.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/display_choice.h"
+#include "lotto_fixture.h"
+#include "ui/keys.h"
+
+namespace krv {
+namespace {
+
+using AnalysisSetupTest = LottoTest;
+
+std::vector<std::string> FiveNumberDrawings(int count) {
+  std::vector<std::string> numbers;
+  for (int i = 0; i < count; ++i) {
+    const int a = 1 + i % 30;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d-%02d-%02d", a, a + 1, a + 2, a + 3, a + 4);
+    numbers.emplace_back(text);
+  }
+  return numbers;
+}
+
+TEST_F(AnalysisSetupTest, PromptBoxAndFieldTakeTheColoursOfTheAnalysis) {
+  for (int background : {5, 2, 0}) {
+    SCOPED_TRACE(background);
+    MakeDatabase("FIVE", 5, "39", FiveNumberDrawings(12));
+    TypeEntries("12");
+    AskEntriesToAnalyze(t.p, state, background);
+    EXPECT_EQ(Row(11, 14, 54), "╔" + Repeat("═", 52) + "╗");
+    EXPECT_EQ(Row(15, 14, 54), "╚" + Repeat("═", 52) + "╝");
+    const std::string white = std::string(1, "0123456789ABCDEF"[background]) + "F";
+    EXPECT_EQ(Attrs(11, 14, 54), Repeat(white, 54));
+    EXPECT_EQ(Attrs(14, 45, 4), Repeat(white, 4));  // the field: 15 + 16 * B
+    EXPECT_EQ(Attrs(12, 68, 2), "0000");            // the shadow
+    EXPECT_EQ(Attrs(16, 16, 54), Repeat("00", 54));
+    EXPECT_EQ(Row(12, 15, 52), "         Select number of winning entries           ");
+    EXPECT_EQ(Row(13, 15, 52), "           to analyze between 10 and 12             ");
+    EXPECT_EQ(Row(14, 34, 15), "SELECTION: 12  ");
+  }
+}
+
+TEST_F(AnalysisSetupTest, TheFieldIsAskedAgainUntilTheValueIsFromTenToT) {
+  MakeDatabase("FIVE", 5, "39", FiveNumberDrawings(12));
+  for (const char* refused : {"9", "0", "", "13", "   "}) TypeEntries(refused);
+  t.input.Type("1", 40).Key("\x1b", 40);  // Esc ends a pass like Enter: 1 is refused too
+  t.input.Type("1", 40).Key("\t", 40);    // so is Tab
+  t.input.Type("11", 40).Key("\x1b", 40);
+  AskEntriesToAnalyze(t.p, state, 5);
+  EXPECT_EQ(state.entriesToAnalyze, "11  ");
+  EXPECT_TRUE(t.input.Done());
+}
+
+TEST_F(AnalysisSetupTest, WithTenDrawingsOnlyTenIsTaken) {
+  MakeDatabase("FIVE", 5, "39", FiveNumberDrawings(10));
+  TypeEntries("11");
+  TypeEntries("10");
+  AskEntriesToAnalyze(t.p, state, 5);
+  EXPECT_EQ(state.entriesToAnalyze, "10  ");
+  EXPECT_TRUE(t.input.Done());
+}
+
+TEST_F(AnalysisSetupTest, AnAltChordDoesNotEndThePromptOrLockItUp) {
+  MakeDatabase("FIVE", 5, "39", FiveNumberDrawings(12));
+  t.input.Alt("f", 40);
+  TypeEntries("12");
+  AskEntriesToAnalyze(t.p, state, 5);
+  EXPECT_EQ(state.entriesToAnalyze, "12  ");
+  EXPECT_FALSE(AltHeld(t.p));
+}
+
+TEST_F(AnalysisSetupTest, StatisticsShowTheEntriesTextAsTypedAndEscPicksItemOne) {
+  MakeDatabase("FIVE", 5, "39", FiveNumberDrawings(12));
+  t.input.Type("1", 40).Extended(scan::kRight, 40).Type("1", 40).Key("\r", 40);  // "1 1": 11
+  t.input.Extended(scan::kDown, 40).Key("\x1b", 40);
+  AnalysisSetupOptions options;
+  options.items = LottoDisplayItems(5);
+  options.busyNotice = BusyNotice{};
+  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+
+  EXPECT_EQ(state.entriesToAnalyze, "1 1 ");
+  EXPECT_EQ(result.entries, 11);
+  EXPECT_EQ(result.item, 1);
+  EXPECT_EQ(result.pickSize, 5);
+  ASSERT_EQ(result.drawingNumbers.size(), 12u);
+  EXPECT_EQ(result.drawingNumbers[11], "12-13-14-15-16");
+
+  EXPECT_EQ(Row(3, 3, 39), "════════════[ STATISTICS ]═════════════");
+  EXPECT_EQ(Attrs(3, 15, 14), Repeat("38", 14));
+  EXPECT_EQ(Row(4, 5, 26), "Name of database: FIVE.KRV");
+  EXPECT_EQ(Row(5, 5, 36), "Highest number that can be drawn: 39");
+  EXPECT_EQ(Row(6, 5, 27), "Total number of entries: 12");
+  EXPECT_EQ(Row(7, 5, 34), "Number of entries to analyze: 1 1 ");
+  EXPECT_EQ(Attrs(7, 5, 30), Repeat("3E", 30));
+
+  // The work area is blank in blue apart from the busy notice.
+  EXPECT_EQ(Row(10), std::string(80, ' '));
+  EXPECT_EQ(Attrs(10), Repeat("11", 80));
+  EXPECT_EQ(Attrs(23), Repeat("11", 80));
+  EXPECT_EQ(Row(12, 35, 12), "ANALYZING...");
+  EXPECT_EQ(Attrs(12, 35, 12), Repeat("B0", 12));
+  EXPECT_EQ(Row(11, 30, 20), Repeat("═", 20));
+  // The pop-up showed the exact items.
+  EXPECT_TRUE(t.display.EverShown("     8 NUMBERS    56 GAMES - EVERY POSSIBILITY      "));
+  EXPECT_TRUE(t.display.EverShown(" HOW DO YOU WANT THE NUMBERS DISPLAYED? "));
+}
+
+TEST_F(AnalysisSetupTest, ThePickedItemGivesItsPickSize) {
+  MakeDatabase("SIX", 6, "49", FiveNumberDrawings(12));
+  TypeEntries("12");
+  PickItem(7);
+  AnalysisSetupOptions options;
+  options.promptBackground = 2;
+  options.items = LottoDisplayItems(6);
+  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+  EXPECT_EQ(result.item, 7);
+  EXPECT_EQ(result.pickSize, 36);
+  // No busy notice was asked for: the work area stays blank.
+  for (int row = 10; row <= 23; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
+}
+
+TEST_F(AnalysisSetupTest, MoreThanAThousandDrawingsAreAllLoadedAndCanAllBeAnalysed) {
+  MakeDatabase("BIG", 5, "39", FiveNumberDrawings(1200));
+  TypeEntries("1200");
+  AnalysisSetupOptions options;
+  options.items = LottoDisplayItems(5);
+  t.input.Key("\r", 40).Pause(1000);
+  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+  EXPECT_TRUE(t.display.EverShown("to analyze between 10 and 1200"));
+  EXPECT_EQ(result.entries, 1200);
+  ASSERT_EQ(result.drawingNumbers.size(), 1200u);
+  EXPECT_EQ(result.drawingNumbers.back(), FiveNumberDrawings(1200).back());
+}
+
+TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {
+  EXPECT_TRUE(LoadDrawingNumbers(DataFolder{}, "NONE").empty());
+  EXPECT_TRUE(Exists("NONE.KRV"));
+}
+
+}  // namespace
+}  // namespace krv

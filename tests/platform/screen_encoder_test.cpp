@@ -1,0 +1,243 @@
+// The bytes the terminal back end sends: checked on a terminal model over
+// many random screens for several real terminal types, and counted for the
+// changes that matter (one cell, the mouse pointer, a whole screen).
+#include "platform/screen_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/screen_diff.h"
+#include "platform/terminal_codes.h"
+#include "support/random_screens.h"
+#include "support/screen_check.h"
+#include "support/terminal_model.h"
+
+namespace krv {
+namespace {
+
+using test::TerminalModel;
+
+TerminalCodes Codes(const std::string& type) {
+  const std::optional<TerminalCodes> codes = TerminalCodesFor(type);
+  if (!codes) ADD_FAILURE() << "no terminfo entry for " << type;
+  return codes.value_or(TerminalCodes{});
+}
+
+// A display on a terminal model: the same steps as the terminal display's
+// flush, the bytes fed to the model.
+struct ModelDisplay {
+  ModelDisplay(TerminalCodes codesIn, GlyphSet glyphsIn, int rowsIn = kScreenRows,
+               int colsIn = kScreenCols)
+      : codes(std::move(codesIn)),
+        glyphs(glyphsIn),
+        rows(rowsIn),
+        cols(colsIn),
+        encoder(codes, glyphs),
+        model({rows, cols, codes.backgroundErase, codes.lateWrap}) {
+    encoder.SetTerminalSize(rows, cols);
+    Restart();
+  }
+  // As after the start or another program: cleared, then drawn whole.
+  void Restart() {
+    encoder.Forget();
+    encoder.Clear(pending);
+    diff.Invalidate();
+  }
+  // The bytes of one flush.
+  std::string Flush(Console& console, const std::optional<PointerOverlay>& pointer = {}) {
+    const auto changes = diff.Update(console, pointer);
+    encoder.Changes(changes, diff, pending);
+    encoder.Cursor(console, pending);
+    model.Feed(pending);
+    std::string sent;
+    sent.swap(pending);
+    return sent;
+  }
+  std::string Difference(const Console& console,
+                         const std::optional<PointerOverlay>& pointer = {}) {
+    return test::FirstDifference(model, rows, cols, console, pointer, codes, glyphs);
+  }
+
+  TerminalCodes codes;
+  GlyphSet glyphs;
+  int rows, cols;
+  ScreenEncoder encoder;
+  ScreenDiff diff;
+  TerminalModel model;
+  std::string pending;
+};
+
+struct Case {
+  const char* type;
+  GlyphSet glyphs;
+  int rows, cols;
+  bool wrapsAtOnce;  // the terminal wraps as soon as the last column is written
+};
+
+std::string Name(const Case& c) {
+  return std::string(c.type) + (c.glyphs == GlyphSet::kNarrow ? " ascii " : " utf-8 ") +
+         std::to_string(c.cols) + "x" + std::to_string(c.rows) +
+         (c.wrapsAtOnce ? " wraps at once" : "");
+}
+
+TEST(ScreenEncoder, RandomScreensShowOnTheTerminalCellForCell) {
+  const Case cases[] = {
+      {"xterm-256color", GlyphSet::kUnicode, 25, 80, false},
+      {"xterm-256color", GlyphSet::kUnicode, 30, 100, false},
+      {"xterm-256color", GlyphSet::kNarrow, 25, 80, false},
+      {"xterm-256color", GlyphSet::kUnicode, 25, 80, true},
+      {"xterm", GlyphSet::kUnicode, 25, 80, false},          // eight colours: bright as bold
+      {"tmux-256color", GlyphSet::kUnicode, 25, 80, false},  // no background erase
+      {"tmux-256color", GlyphSet::kNarrow, 26, 81, false},   // line drawing by SO/SI
+      {"linux", GlyphSet::kNarrow, 25, 80, false},
+      {"vt100", GlyphSet::kUnicode, 25, 80, false},  // monochrome, few moves
+  };
+  for (const Case& c : cases) {
+    TerminalCodes codes = Codes(c.type);
+    if (c.wrapsAtOnce) codes.lateWrap = false;
+    ModelDisplay display(codes, c.glyphs, c.rows, c.cols);
+    test::RandomScreens screens(1234);
+    Console console;
+    for (int step = 0; step < 600; ++step) {
+      screens.Step(console);
+      if (step % 150 == 149) display.Restart();
+      display.Flush(console, screens.Pointer());
+      const std::string difference = display.Difference(console, screens.Pointer());
+      ASSERT_EQ(difference, "") << Name(c) << ", step " << step;
+      ASSERT_TRUE(display.model.Problems().empty())
+          << Name(c) << ", step " << step << ": " << display.model.Problems().front();
+      if (console.CursorVisible()) {
+        ASSERT_EQ(display.model.CursorRow(), console.CursorRow()) << Name(c) << ", step " << step;
+        ASSERT_EQ(display.model.CursorCol(), console.CursorCol()) << Name(c) << ", step " << step;
+      }
+      ASSERT_EQ(display.model.CursorVisible(), console.CursorVisible() || codes.hideCursor.empty())
+          << Name(c) << ", step " << step;
+    }
+  }
+}
+
+TEST(ScreenEncoder, NothingChangedSendsNothing) {
+  ModelDisplay display(Codes("xterm-256color"), GlyphSet::kUnicode);
+  Console console;
+  console.Put(3, 3, 'A', 0x1F);
+  display.Flush(console);
+  EXPECT_EQ(display.Flush(console), "");
+  console.Locate(10, 10);  // a hidden cursor's moves need not be sent
+  EXPECT_EQ(display.Flush(console), "");
+}
+
+// A screen like the program's: a blue desk of light shades with a framed
+// window, texts in several colours, a menu bar.
+void DrawDesk(Console& console) {
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) console.Put(r, c, 176, 0x17);
+  for (int c = 1; c <= kScreenCols; ++c) console.Put(1, c, ' ', 0x30);
+  const std::string menu = "     Files     Analyze     Reports     Options     Exit";
+  for (size_t i = 0; i < menu.size(); ++i)
+    console.Put(1, 1 + static_cast<int>(i), static_cast<std::uint8_t>(menu[i]), 0x30);
+  for (int r = 5; r <= 18; ++r)
+    for (int c = 10; c <= 70; ++c) {
+      std::uint8_t ch = ' ';
+      if (r == 5 || r == 18) ch = 205;
+      if (c == 10 || c == 70) ch = 186;
+      console.Put(r, c, ch, 0x1F);
+    }
+  console.Put(5, 10, 201, 0x1F);
+  console.Put(5, 70, 187, 0x1F);
+  console.Put(18, 10, 200, 0x1F);
+  console.Put(18, 70, 188, 0x1F);
+  for (int r = 7; r <= 16; r += 3) {
+    const std::string line = "Line " + std::to_string(r) + ": the numbers 04-11-23-35-42";
+    for (size_t i = 0; i < line.size(); ++i)
+      console.Put(r, 14 + static_cast<int>(i), static_cast<std::uint8_t>(line[i]),
+                  r == 10 ? 0x1E : 0x1F);
+  }
+  const std::string press = "Press Any Key or Mouse Button To Continue!";
+  for (size_t i = 0; i < press.size(); ++i)
+    console.Put(23, 19 + static_cast<int>(i), static_cast<std::uint8_t>(press[i]), 0x9F);
+}
+
+size_t TextBytes(const Console& console) {
+  size_t bytes = 0;
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) bytes += Cp437ToUtf8(console.Cell(r, c).ch).size();
+  return bytes;
+}
+
+TEST(ScreenEncoder, SmallChangesTakeFewBytes) {
+  for (const char* type : {"xterm-256color", "tmux-256color", "linux"}) {
+    ModelDisplay display(Codes(type), GlyphSet::kUnicode);
+    Console console;
+    DrawDesk(console);
+    display.Flush(console);
+
+    console.Put(12, 40, '7', 0x4E);
+    const std::string one = display.Flush(console);
+    EXPECT_LT(one.size(), 32u) << type << ": " << one;
+
+    // The pointer over the shades, then one column on: two cells change.
+    PointerOverlay pointer{14, 40};
+    display.Flush(console, pointer);
+    pointer.col = 41;
+    const std::string moved = display.Flush(console, pointer);
+    EXPECT_LT(moved.size(), 32u) << type;
+    EXPECT_EQ(display.Difference(console, pointer), "") << type;
+  }
+}
+
+TEST(ScreenEncoder, AFullScreenCostsLittleMoreThanItsText) {
+  for (const char* type : {"xterm-256color", "linux"}) {
+    ModelDisplay display(Codes(type), GlyphSet::kUnicode);
+    Console console;
+    DrawDesk(console);
+    const std::string sent = display.Flush(console);
+    EXPECT_LT(static_cast<double>(sent.size()), 1.5 * static_cast<double>(TextBytes(console)))
+        << type << ": " << sent.size() << " bytes for " << TextBytes(console);
+    EXPECT_EQ(display.Difference(console), "") << type;
+  }
+}
+
+TEST(ScreenEncoder, BlanksAreErasedWhereTheTerminalErasesInTheBackground) {
+  ModelDisplay display(Codes("xterm-256color"), GlyphSet::kUnicode);
+  Console console;
+  for (int c = 1; c <= kScreenCols; ++c) console.Put(4, c, ' ', 0x1F);
+  for (int c = 1; c <= 30; ++c) console.Put(6, c, ' ', 0x4F);
+  const std::string sent = display.Flush(console);
+  EXPECT_NE(sent.find("\033[K"), std::string::npos);    // row 4 to its end
+  EXPECT_NE(sent.find("\033[30X"), std::string::npos);  // row 6, 30 cells
+  EXPECT_EQ(display.Difference(console), "");
+
+  // Without background erase the blanks are written out.
+  ModelDisplay plain(Codes("tmux-256color"), GlyphSet::kUnicode);
+  const std::string spaces = plain.Flush(console);
+  EXPECT_EQ(spaces.find("\033[K"), std::string::npos);
+  EXPECT_EQ(plain.Difference(console), "");
+}
+
+TEST(ScreenEncoder, WithoutUtf8LinesUseTheLineDrawingSetAndTheRestAscii) {
+  ModelDisplay display(Codes("xterm-256color"), GlyphSet::kNarrow);
+  Console console;
+  const std::string text = Utf8ToCp437("╔═╗ ░▒▓█ ║é║ ►◄ ─┼┤");
+  for (size_t i = 0; i < text.size(); ++i)
+    console.Put(2, 1 + static_cast<int>(i), static_cast<std::uint8_t>(text[i]), 0x1F);
+  const std::string sent = display.Flush(console);
+  for (char byte : sent) EXPECT_LT(static_cast<unsigned char>(byte), 0x80);
+  std::u32string shown;
+  for (size_t i = 0; i < text.size(); ++i)
+    shown += display.model.Cell(2, 1 + static_cast<int>(i)).ch;
+  EXPECT_EQ(shown, U"┌─┐ :%## │e│ >< ─┼┤");
+
+  // A terminal without a line-drawing set gets ASCII lines.
+  TerminalCodes bare = Codes("xterm-256color");
+  bare.enterLineDrawing.clear();
+  ModelDisplay ascii(bare, GlyphSet::kNarrow);
+  ascii.Flush(console);
+  shown.clear();
+  for (size_t i = 0; i < text.size(); ++i) shown += ascii.model.Cell(2, 1 + static_cast<int>(i)).ch;
+  EXPECT_EQ(shown, U"+=+ :%## |e| >< -++");
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,315 @@
+#include "support/terminal_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace krv::test {
+
+char32_t LineDrawingGlyph(char letter) {
+  switch (letter) {
+    case 'j':
+      return U'┘';
+    case 'k':
+      return U'┐';
+    case 'l':
+      return U'┌';
+    case 'm':
+      return U'└';
+    case 'n':
+      return U'┼';
+    case 'q':
+      return U'─';
+    case 't':
+      return U'├';
+    case 'u':
+      return U'┤';
+    case 'v':
+      return U'┴';
+    case 'w':
+      return U'┬';
+    case 'x':
+      return U'│';
+    case 'a':
+      return U'▒';
+    case '`':
+      return U'◆';
+    case '~':
+      return U'·';
+    case '0':
+      return U'█';
+    default:
+      return static_cast<char32_t>(static_cast<unsigned char>(letter));
+  }
+}
+
+TerminalModel::TerminalModel(Options options)
+    : options_(options),
+      cells_(static_cast<size_t>(options.rows),
+             std::vector<ModelCell>(static_cast<size_t>(options.cols))) {
+  g1Lines_ = options.lineDrawingInG1;
+}
+
+const ModelCell& TerminalModel::Cell(int row, int col) const {
+  return cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
+}
+
+void TerminalModel::LineFeed() {
+  if (row_ < options_.rows) {
+    ++row_;
+    return;
+  }
+  problems_.push_back("scrolled");
+  cells_.erase(cells_.begin());
+  cells_.emplace_back(static_cast<size_t>(options_.cols));
+}
+
+void TerminalModel::Print(char32_t ch) {
+  const bool lines = shifted_ ? g1Lines_ : g0Lines_;
+  if (lines && ch >= 0x5F && ch <= 0x7E) ch = LineDrawingGlyph(static_cast<char>(ch));
+  if (pendingWrap_ && wrap_) {
+    col_ = 1;
+    LineFeed();
+  }
+  pendingWrap_ = false;
+  ModelCell cell = pen_;
+  cell.ch = ch;
+  cell.touched = true;
+  cells_[static_cast<size_t>(row_ - 1)][static_cast<size_t>(col_ - 1)] = cell;
+  last_ = ch;
+  if (col_ < options_.cols) {
+    ++col_;
+  } else if (wrap_) {
+    if (options_.lateWrap) {
+      pendingWrap_ = true;
+    } else {
+      col_ = 1;
+      LineFeed();
+    }
+  }
+}
+
+void TerminalModel::Erase(int row, int from, int to) {
+  ModelCell blank;
+  blank.touched = true;
+  if (options_.backgroundErase) blank.bg = pen_.bg;
+  for (int c = std::max(from, 1); c <= std::min(to, options_.cols); ++c)
+    cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(c - 1)] = blank;
+}
+
+int TerminalModel::Param(size_t i, int fallback) const {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : params_) {
+    if (c == ';') {
+      parts.push_back(part);
+      part.clear();
+    } else if (c >= '0' && c <= '9') {
+      part += c;
+    }
+  }
+  parts.push_back(part);
+  if (i >= parts.size() || parts[i].empty()) return fallback;
+  return std::stoi(parts[i]);
+}
+
+void TerminalModel::Sgr() {
+  std::vector<int> values;
+  std::string part;
+  for (char c : params_ + ";") {
+    if (c == ';') {
+      values.push_back(part.empty() ? 0 : std::stoi(part));
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i];
+    if (v == 0) {
+      pen_ = ModelCell{};
+    } else if (v == 1) {
+      pen_.bold = true;
+    } else if (v == 5) {
+      pen_.blink = true;
+    } else if (v == 7) {
+      pen_.reverse = true;
+    } else if (v == 22) {
+      pen_.bold = false;
+    } else if (v == 25) {
+      pen_.blink = false;
+    } else if (v == 27) {
+      pen_.reverse = false;
+    } else if (v >= 30 && v <= 37) {
+      pen_.fg = v - 30;
+    } else if (v == 39) {
+      pen_.fg = -1;
+    } else if (v >= 40 && v <= 47) {
+      pen_.bg = v - 40;
+    } else if (v == 49) {
+      pen_.bg = -1;
+    } else if (v >= 90 && v <= 97) {
+      pen_.fg = v - 90 + 8;
+    } else if (v >= 100 && v <= 107) {
+      pen_.bg = v - 100 + 8;
+    } else if ((v == 38 || v == 48) && i + 2 < values.size() && values[i + 1] == 5) {
+      (v == 38 ? pen_.fg : pen_.bg) = values[i + 2];
+      i += 2;
+    } else {
+      problems_.push_back("SGR " + std::to_string(v));
+    }
+  }
+}
+
+void TerminalModel::Csi(char final) {
+  const bool privateMode = !params_.empty() && params_[0] == '?';
+  const int n = std::max(Param(0, 1), 1);
+  pendingWrap_ = pendingWrap_ && final == 'm';
+  switch (final) {
+    case 'H':
+    case 'f':
+      row_ = std::clamp(Param(0, 1), 1, options_.rows);
+      col_ = std::clamp(Param(1, 1), 1, options_.cols);
+      return;
+    case 'G':
+      col_ = std::clamp(Param(0, 1), 1, options_.cols);
+      return;
+    case 'd':
+      row_ = std::clamp(Param(0, 1), 1, options_.rows);
+      return;
+    case 'C':
+      col_ = std::min(col_ + n, options_.cols);
+      return;
+    case 'D':
+      col_ = std::max(col_ - n, 1);
+      return;
+    case 'A':
+      row_ = std::max(row_ - n, 1);
+      return;
+    case 'B':
+      row_ = std::min(row_ + n, options_.rows);
+      return;
+    case 'X':
+      Erase(row_, col_, col_ + n - 1);
+      return;
+    case 'K': {
+      const int how = Param(0, 0);
+      if (how == 0) Erase(row_, col_, options_.cols);
+      if (how == 1) Erase(row_, 1, col_);
+      if (how == 2) Erase(row_, 1, options_.cols);
+      return;
+    }
+    case 'J': {
+      const int how = Param(0, 0);
+      if (how == 0) {
+        Erase(row_, col_, options_.cols);
+        for (int r = row_ + 1; r <= options_.rows; ++r) Erase(r, 1, options_.cols);
+      } else if (how == 2) {
+        for (int r = 1; r <= options_.rows; ++r) Erase(r, 1, options_.cols);
+      }
+      return;
+    }
+    case 'b':
+      for (int i = 0; i < n; ++i) Print(last_);
+      return;
+    case 'm':
+      Sgr();
+      return;
+    case 'c':
+      if (privateMode) return;  // the Linux console's cursor shape
+      if (params_.empty()) return;  // the device attributes query: no effect on the screen
+      break;
+    case 'u':
+      // The kitty keyboard protocol's query, push and pop: no effect on the
+      // screen.
+      if (!params_.empty() && (params_[0] == '?' || params_[0] == '>' || params_[0] == '<')) return;
+      break;
+    case 'h':
+    case 'l': {
+      const bool on = final == 'h';
+      if (!privateMode) return;  // such as screen's cursor modes (34)
+      for (size_t i = 0; i < 4; ++i) {
+        const int mode = Param(i, -1);
+        if (mode == 25) cursorVisible_ = on;
+        if (mode == 7) wrap_ = on;
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "CSI %s%c", params_.c_str(), final);
+  problems_.push_back(text);
+}
+
+void TerminalModel::Feed(std::string_view bytes) {
+  for (char byte : bytes) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    switch (mode_) {
+      case Mode::kEscape:
+        if (b == '[') {
+          mode_ = Mode::kCsi;
+          params_.clear();
+        } else if (b == '(' || b == ')') {
+          mode_ = Mode::kCharset;
+          charsetSlot_ = static_cast<char>(b);
+        } else {
+          problems_.push_back(std::string("ESC ") + static_cast<char>(b));
+          mode_ = Mode::kGround;
+        }
+        continue;
+      case Mode::kCharset:
+        (charsetSlot_ == '(' ? g0Lines_ : g1Lines_) = b == '0';
+        mode_ = Mode::kGround;
+        continue;
+      case Mode::kCsi:
+        if (b >= 0x40 && b <= 0x7E) {
+          mode_ = Mode::kGround;
+          Csi(static_cast<char>(b));
+        } else {
+          params_ += static_cast<char>(b);
+        }
+        continue;
+      case Mode::kGround:
+        break;
+    }
+    if (utf8Left_ > 0) {
+      if ((b & 0xC0) == 0x80) {
+        utf8_ = (utf8_ << 6) | (b & 0x3F);
+        if (--utf8Left_ == 0) Print(utf8_);
+        continue;
+      }
+      problems_.push_back("broken UTF-8");
+      utf8Left_ = 0;
+    }
+    if (b >= 0xC0) {
+      utf8Left_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+      utf8_ = b & (b >= 0xF0 ? 0x07 : b >= 0xE0 ? 0x0F : 0x1F);
+    } else if (b >= 0x20 && b < 0x7F) {
+      Print(b);
+    } else if (b == 0x1B) {
+      mode_ = Mode::kEscape;
+    } else if (b == '\r') {
+      col_ = 1;
+      pendingWrap_ = false;
+    } else if (b == '\n') {
+      pendingWrap_ = false;
+      LineFeed();
+    } else if (b == '\b') {
+      col_ = std::max(col_ - 1, 1);
+      pendingWrap_ = false;
+    } else if (b == 0x0E) {
+      shifted_ = true;
+    } else if (b == 0x0F) {
+      shifted_ = false;
+    } else if (b == 0x07) {
+      // the bell
+    } else {
+      char text[16];
+      std::snprintf(text, sizeof text, "byte %02X", b);
+      problems_.push_back(text);
+    }
+  }
+}
+
+}  // namespace krv::test
