@@ -4,10 +4,10 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
-#include "data/data_folder.h"
 #include <functional>
 #include <ostream>
+
+#include "data/data_folder.h"
 
 namespace krv {
 
@@ -26,5 +26,10 @@ void AddCreateCommand(CLI::App& app, CommandRun& run);
 void AddImportCommand(CLI::App& app, CommandRun& run);
 void AddExportCommand(CLI::App& app, CommandRun& run);
 void AddStatsCommand(CLI::App& app, CommandRun& run);
+// analyze, listing and hitchart.
+void AddReportCommands(CLI::App& app, CommandRun& run);
+// heat and positions.
+void AddTableCommands(CLI::App& app, CommandRun& run);
+void AddBacktestCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace krv

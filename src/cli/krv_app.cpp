@@ -22,7 +22,10 @@ int RunKrv(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddCreateCommand(app, run);
   AddImportCommand(app, run);
   AddExportCommand(app, run);
+  AddReportCommands(app, run);
+  AddTableCommands(app, run);
   AddStatsCommand(app, run);
+  AddBacktestCommand(app, run);
 
   try {
     app.parse(argc, argv);

@@ -1,12 +1,11 @@
 // krv and another writer on one data folder at the same time.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "cli/command_error.h"
 #include "cli/data_access.h"
