@@ -1,6 +1,5 @@
 // krv backtest: how the picks of an analysis would have done on the last
 // drawings, beside what random picks of the same size give.
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -23,12 +22,6 @@ struct BacktestCommandOptions {
   int drawings = 100;
   bool json = false;
 };
-
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
 
 int RunBacktestCommand(const BacktestCommandOptions& options, CommandContext& context) {
   const Database database = LoadDatabase(context.folder, options.name);

@@ -119,7 +119,10 @@ std::optional<DrawingKey> KeyOf(std::string_view dateKey, std::string_view text,
   if (info.digitGame) {
     for (int i = 0; i < k; ++i) index = index * 10 + static_cast<uint64_t>(values[i]);
   } else {
-    std::sort(values.begin(), values.begin() + k);
+    // An insertion sort: at most seven numbers.
+    for (int i = 1; i < k; ++i) {
+      for (int j = i; j > 0 && values[j - 1] > values[j]; --j) std::swap(values[j - 1], values[j]);
+    }
     for (int i = 0; i < k; ++i) {
       if (i > 0 && values[i] == values[i - 1]) return std::nullopt;
       index += Binomials()[static_cast<size_t>(values[i])][static_cast<size_t>(i + 1)];

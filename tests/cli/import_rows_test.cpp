@@ -29,7 +29,7 @@ std::vector<std::string> Outcomes(const std::string& text, const ImportGame& gam
   }
   std::sort(byLine.begin(), byLine.end());
   std::vector<std::string> outcomes;
-  for (auto& [line, text] : byLine) outcomes.push_back(text);
+  for (auto& [line, outcome] : byLine) outcomes.push_back(outcome);
   return outcomes;
 }
 

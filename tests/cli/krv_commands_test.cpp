@@ -231,7 +231,9 @@ TEST_F(CliUsage, ExitStatusesAndOneLineErrors) {
   for (const Case& c : cases) {
     const testing::KrvResult result = Krv(c.args);
     EXPECT_EQ(result.status, c.status) << (c.args.empty() ? "" : c.args[0]);
-    if (!c.err.empty()) EXPECT_EQ(result.err, c.err);
+    if (!c.err.empty()) {
+      EXPECT_EQ(result.err, c.err);
+    }
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
   for (const char* command : {"list", "create", "import", "export", "stats"}) {

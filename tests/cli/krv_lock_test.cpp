@@ -34,7 +34,6 @@ TEST_F(CliLock, AnAppendWhileImportsRewriteTheFileLosesNeither) {
   constexpr int kImports = 30;
   WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
   WriteFile("LOTTO.KRV", Lines({"\"19990101\",\"01-02-03-04-05-06\""}));
-  const DataFolder folder;
   // The other writer appends as the entry screens do: one drawing at a
   // time, each under the folder's lock.
   const pid_t appender = Start([&] {
@@ -71,7 +70,6 @@ TEST_F(CliLock, AFolderHeldByAnotherProgramIsBusy) {
   int ready[2], done[2];
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(done), 0);
-  const DataFolder folder;
   const pid_t holder = Start([&] {
     std::optional<FolderLock> lock;
     if (!FolderLock::Take(folder, LockWaiting{}, lock).ok()) return 1;

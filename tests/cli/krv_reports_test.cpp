@@ -85,7 +85,7 @@ TEST_F(CliReports, AnalyzePrintsThePrintedDigitAnalysisAndSendsItToThePrinter) {
                                             "554", "069", "471", "335", "802", "615", "370"};
   std::string file;
   for (size_t i = 0; i < numbers.size(); ++i) {
-    char date[16];
+    char date[32];
     std::snprintf(date, sizeof date, "1990%02zu%02zu", 1 + i / 28, 1 + i % 28);
     file += "\"" + std::string(date) + "\",\"" + numbers[i] + "\"\r\n";
   }
