@@ -21,7 +21,8 @@ TEST(AnalysisBacktest, LottoMatchesCountedByHand) {
   numbers.push_back("01-02-03-10-11");
   numbers.push_back("04-07-08-09-11");
   const BacktestResult result = RunBacktest(
-      numbers, {.gameType = 5, .highest = 15, .window = 10, .drawings = 2, .pickSize = 6, .digits = {}});
+      numbers,
+      {.gameType = 5, .highest = 15, .window = 10, .drawings = 2, .pickSize = 6, .digits = {}});
   EXPECT_EQ(result.firstTested, 10u);
   ASSERT_EQ(result.measures.size(), 2u);
   const BacktestMeasure& first = result.measures[0];

@@ -1,12 +1,12 @@
 #include "analysis/number_statistics.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <random>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace krv {
 namespace {
@@ -19,14 +19,15 @@ TEST(AnalysisStatistics, CountsExpectedCountsAndGapsOfAHandCountedFixture) {
   struct Expected {
     int number, drawn, currentGap, longestGap;
   };
-  const Expected expected[] = {{1, 3, 0, 1}, {2, 2, 0, 2}, {3, 1, 2, 2}, {4, 1, 1, 2}, {5, 1, 1, 2}};
+  const Expected expected[] = {
+      {1, 3, 0, 1}, {2, 2, 0, 2}, {3, 1, 2, 2}, {4, 1, 1, 2}, {5, 1, 1, 2}};
   for (size_t i = 0; i < 5; ++i) {
     const NumberStatistic& n = stats.numbers[i];
     EXPECT_EQ(n.number, expected[i].number);
     EXPECT_EQ(n.timesDrawn, expected[i].drawn) << n.number;
     EXPECT_EQ(n.currentGap, expected[i].currentGap) << n.number;
     EXPECT_EQ(n.longestGap, expected[i].longestGap) << n.number;
-    EXPECT_DOUBLE_EQ(n.expected, 1.6);                   // D*k/H = 4*2/5
+    EXPECT_DOUBLE_EQ(n.expected, 1.6);                       // D*k/H = 4*2/5
     EXPECT_DOUBLE_EQ(n.standardDeviation, std::sqrt(0.96));  // sqrt(D p (1-p)), p = 2/5
   }
   // Plain X^2 = (1.4^2 + 0.4^2 + 3 * 0.6^2) / 1.6 = 2; times (H-1)/(H-k) = 4/3.
