@@ -2,8 +2,9 @@
 // - import of a 100,000-row CSV file into an empty 6-number database (read,
 //   parse, check, merge, sort, crash-safe rewrite), beside `LC_ALL=C sort`
 //   of the same CSV file;
-// - stats on a 100,000-drawing database, loading (read and check the drawing
-//   file) apart from the computation.
+// - analyze and stats on a 100,000-drawing database, loading (read the
+//   drawing file, and for stats check every drawing) apart from the
+//   computation, which is what the goal of 16 ms is for.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/lotto_analysis.h"
+#include "analysis/lotto_report.h"
 #include "analysis/number_statistics.h"
 #include "cli/data_access.h"
 #include "cli/krv_app.h"
@@ -132,5 +135,32 @@ int main() {
   }
   Report("stats: load and check 100,000 drawings", loads);
   Report("stats: counts, gaps and test over 100,000 drawings", stats);
+
+  // The analysis the printer report of KRV30 shows, over every drawing, for
+  // the every-possibility display of the best 8 (28 games).
+  std::vector<double> analyzeLoads, analyses;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    const krv::Database database = krv::LoadDatabase(krv::DataFolder(), "BENCH");
+    const std::vector<std::string> numbers = krv::NumbersTexts(database);
+    const Clock::time_point loaded = Clock::now();
+    const std::string report =
+        krv::LottoReportText("BENCH", krv::AnalyzeLotto(numbers, kRows, 6, 49, 8));
+    const Clock::time_point done = Clock::now();
+    if (report.empty()) return 1;
+    analyzeLoads.push_back(Milliseconds(loaded - start));
+    analyses.push_back(Milliseconds(done - loaded));
+  }
+  Report("analyze: load 100,000 drawings", analyzeLoads);
+  Report("analyze: count, rank, picks and report text", analyses);
+
+  // The whole command, as a script runs it.
+  std::vector<double> commands;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    if (Krv({"analyze", "BENCH", "--display", "8"}) != 0) return 1;
+    commands.push_back(Milliseconds(Clock::now() - start));
+  }
+  Report("krv analyze BENCH --display 8 (in-process, all of it)", commands);
   return 0;
 }

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Builds the krv benchmark into build-bench/ and runs it in a fresh folder
-# there (on the same disk as the project, not in memory).
+# Builds the krv benchmark (optimised) into build-bench-krv/ and runs it in a
+# fresh folder there, on the project's disk (not in memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mkdir -p build-bench
-sources=(bench/krv_bench.cpp src/data/*.cpp src/analysis/*.cpp)
-for f in src/cli/*.cpp; do [[ $f == *_main.cpp ]] || sources+=("$f"); done
-"${CXX:-c++}" -std=c++20 -O2 -DNDEBUG -pthread -Isrc "${sources[@]}" -o build-bench/krv_bench
-work=$(mktemp -d "$PWD/build-bench/run-XXXXXX")
+cmake -S bench -B build-bench-krv -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench-krv -j4 --target krv_bench >build-bench-krv/build.log 2>&1 ||
+  { cat build-bench-krv/build.log; exit 1; }
+work=$(mktemp -d "$PWD/build-bench-krv/run-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && ../krv_bench)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 
@@ -299,7 +301,13 @@ bool RowReader::ReadLotto(const std::vector<std::string_view>& tokens, std::stri
     }
     seen |= bit;
   }
-  std::sort(values.begin(), values.end());
+  // The numbers in ascending order are the bits of seen from the lowest.
+  values.clear();
+  for (int half = 0; half < 2; ++half) {
+    for (uint64_t bits = static_cast<uint64_t>(seen >> (64 * half)); bits != 0; bits &= bits - 1) {
+      values.push_back(64 * half + std::countr_zero(bits));
+    }
+  }
   if (bonus) {
     if (*bonus < 1 || *bonus > kHighestBonus) {
       reason = "bonus ball " + std::to_string(*bonus) + " is out of range 1-" +
