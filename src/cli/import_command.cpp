@@ -164,6 +164,7 @@ void AddImportCommand(CLI::App& app, CommandRun& run) {
                    "A numbers column, by header name or position; repeat for more "
                    "(default: every other column)")
       ->expected(1)
+      ->allow_extra_args(false)  // one column each time, so FILE after it stays FILE
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   import->add_option("--bonus-col", options->columns.bonusColumn,
                      "The bonus-ball column (default: a column headed Bonus, Powerball, Mega...,"

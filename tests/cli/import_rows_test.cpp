@@ -85,7 +85,7 @@ TEST(CliImportRows, EachRowFormHasItsOutcome) {
       {"bonus on a game without one", &kSix,
        "date,n1,n2,n3,n4,n5,n6,bonus\n"
        "2015-10-07,1,2,3,4,5,6,7\n",
-       "line 2: a bonus ball, but a 6-number game has none"},
+       "line 2: a bonus ball, but a 6-number game has none (--numbers-col names the numbers)"},
       {"digits together", &kPick3, "2015-10-07,047\n", "20151007 047"},
       {"digits apart", &kPick3, "2015-10-07,0,4,7\n", "20151007 047"},
       {"digits with dashes", &kPick3, "2015-10-07,0-4-7\n", "20151007 047"},

@@ -144,6 +144,21 @@ TEST_F(CliImport, DigitGamesKeepEntryOrderWhileTheSortOptionIsOff) {
                    "\"20151005\",\"789\"", "\"20151009\",\"123\""}));
 }
 
+TEST_F(CliImport, ColumnsNamedOnTheCommandLine) {
+  WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
+  WriteFile("draws.csv", "Draw Date;N1;N2;N3;N4;N5;N6;Bonus\n07.10.2015;9;8;7;6;5;4;3\n");
+  // Without names the bonus column of a game that has none refuses the row.
+  EXPECT_EQ(Krv({"import", "LOTTO", "draws.csv", "--date-format", "%d.%m.%Y"}).status, 2);
+  std::vector<std::string> args{"import", "LOTTO"};
+  for (const char* column : {"N1", "N2", "N3", "5", "6", "n6"}) {  // N4 and N5 by position
+    args.insert(args.end(), {"--numbers-col", column});
+  }
+  args.insert(args.end(), {"draws.csv", "--date-col", "draw date", "--date-format", "%d.%m.%Y"});
+  const testing::KrvResult result = Krv(args);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(FileBytes("LOTTO.KRV"), Lines({"\"20151007\",\"04-05-06-07-08-09\""}));
+}
+
 TEST_F(CliImport, DryRunChangesNoByte) {
   WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
   WriteFile("LOTTO.KRV", "\"20151007\",\"01-02-03-04-05-06\"\n");  // hand-written LF line
