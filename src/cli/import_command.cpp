@@ -18,6 +18,7 @@
 #include "cli/drawing_merge.h"
 #include "cli/game_names.h"
 #include "cli/import_rows.h"
+#include "cli/json_drawings.h"
 #include "cli/json_value.h"
 #include "data/file_name.h"
 #include "data/safe_file.h"
@@ -113,8 +114,22 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
                        database.entry.name + " is a " + GamePhrase(info) + " without a bonus ball");
   }
   const std::string text = ReadImportFile(options.file);
-  const ImportRows rows = ReadImportRows(text, {&info, database.highest}, options.columns);
+  // JSON as krv export writes it is read as the rows it stands for; the
+  // drawings keep the lines of the JSON file for the report.
+  JsonRows json;
+  if (LooksLikeJson(text)) {
+    json = JsonDrawingsAsRows(text);
+    if (!json.error.empty()) throw CommandError(kExitData, options.file, json.error);
+  }
+  ImportRows rows = ReadImportRows(json.lines.empty() ? std::string_view(text) : json.csv,
+                                   {&info, database.highest}, options.columns);
   if (!rows.optionError.empty()) throw CommandError(kExitUsage, options.file, rows.optionError);
+  if (!json.lines.empty()) {
+    // Row i of the rows (line i + 2, after the header) is drawing i.
+    auto jsonLine = [&json](int line) { return json.lines[static_cast<size_t>(line - 2)]; };
+    for (ImportedDrawing& drawing : rows.drawings) drawing.line = jsonLine(drawing.line);
+    for (RejectedRow& row : rows.rejected) row.line = jsonLine(row.line);
+  }
 
   // The stored drawings are read under the lock and the file is replaced
   // before it is given up, so a drawing another program appends meanwhile

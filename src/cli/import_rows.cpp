@@ -280,7 +280,8 @@ bool RowReader::ReadLotto(const std::vector<std::string_view>& tokens, std::stri
       return false;
     }
   } else if (bonusColumn_ != kNone && !bonusField.empty()) {
-    reason = "a bonus ball, but a " + GamePhrase(info) + " has none (--numbers-col names the "
+    reason = "a bonus ball, but a " + GamePhrase(info) +
+             " has none (--numbers-col names the "
              "numbers)";
     return false;
   }

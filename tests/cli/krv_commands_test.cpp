@@ -159,6 +159,22 @@ TEST_F(CliImport, ColumnsNamedOnTheCommandLine) {
   EXPECT_EQ(FileBytes("LOTTO.KRV"), Lines({"\"20151007\",\"04-05-06-07-08-09\""}));
 }
 
+TEST_F(CliImport, JsonRowsAreCheckedLikeAnyOther) {
+  WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
+  WriteFile("d.json",
+            "[\n  {\"date\": \"2015-10-07\", \"numbers\": [6, 5, 4, 3, 2, 1]},\n"
+            "  {\"date\": \"2015-10-08\", \"numbers\": [1, 2, 3], \"note\": {\"x\": [1]}},\n"
+            "  {\"numbers\": [1, 2, 3, 4, 5, 6]}\n]\n");
+  const testing::KrvResult result = Krv({"import", "LOTTO", "d.json"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "added 1, skipped 0 duplicates, rejected 2 rows\n"
+            "line 3: rejected: 3 numbers, a 6-number game draws 6\n"
+            "line 4: rejected: no date in the date column\n");
+  WriteFile("bad.json", "{\"drawings\": [{\"date\": \"2015-10-07\",\n \"numbers\": [1, 2}]}");
+  EXPECT_EQ(Krv({"import", "LOTTO", "bad.json"}).err, "krv: bad.json: line 2: \"]\" expected\n");
+}
+
 TEST_F(CliImport, DryRunChangesNoByte) {
   WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
   WriteFile("LOTTO.KRV", "\"20151007\",\"01-02-03-04-05-06\"\n");  // hand-written LF line
@@ -206,6 +222,11 @@ TEST_F(CliExport, ImportReadsItsOwnExportBackByteForByte) {
     const testing::KrvResult imported = Krv({"import", "COPY", name + ".csv"});
     EXPECT_EQ(imported.status, 0) << imported.out << imported.err;
     EXPECT_EQ(FileBytes("COPY.KRV"), FileBytes(name + ".KRV")) << name;
+    // The JSON export reads back the same way.
+    std::filesystem::remove("COPY.KRV");
+    WriteFile(name + ".json", Krv({"export", name, "--format", "json"}).out);
+    EXPECT_EQ(Krv({"import", "COPY", name + ".json"}).status, 0);
+    EXPECT_EQ(FileBytes("COPY.KRV"), FileBytes(name + ".KRV")) << name << " from JSON";
     WriteFile("LOTNAMES.KRV",
               Lines({"\"BIG\",\"39\",8", "\"DAILY\",\"9\",4", "\"SEVEN\",\"47\",7"}));
     std::filesystem::remove("COPY.KRV");
