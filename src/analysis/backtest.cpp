@@ -40,7 +40,7 @@ double Power10(int k) { return std::pow(10.0, k); }
 double Orderings(const DigitSet& set) {
   std::map<int, int> repeats;
   for (int digit : set) ++repeats[digit];
-  double orderings = std::tgamma(set.size() + 1.0);
+  double orderings = std::tgamma(static_cast<double>(set.size()) + 1.0);
   for (const auto& [digit, count] : repeats) orderings /= std::tgamma(count + 1.0);
   return orderings;
 }

@@ -111,7 +111,7 @@ std::optional<DrawingKey> KeyOf(std::string_view dateKey, std::string_view text,
   std::array<int, 8> values{};
   const int k = info.mainNumbers;
   for (int i = 0; i < k; ++i) {
-    values[i] = info.digitGame ? text[i] - '0' : TwoDigits(text, static_cast<size_t>(3 * i));
+    values[i] = info.digitGame ? text[i] - '0' : TwoDigits(text, 3 * static_cast<size_t>(i));
     if (values[i] < 0 || values[i] > (info.digitGame ? 9 : 99)) return std::nullopt;
     if (!info.digitGame && i + 1 < k && text[3 * i + 2] != '-') return std::nullopt;
   }
@@ -125,7 +125,7 @@ std::optional<DrawingKey> KeyOf(std::string_view dateKey, std::string_view text,
     }
     for (int i = 0; i < k; ++i) {
       if (i > 0 && values[i] == values[i - 1]) return std::nullopt;
-      index += Binomials()[static_cast<size_t>(values[i])][static_cast<size_t>(i + 1)];
+      index += Binomials()[static_cast<size_t>(values[i])][static_cast<size_t>(i) + 1];
     }
     if (info.bonusBall) {
       const size_t at = static_cast<size_t>(3 * k - 1);

@@ -82,7 +82,7 @@ int RunHitChart(const ReportOptions& options, CommandContext& context) {
 
 CLI::App* AddReport(CLI::App& app, CommandRun& run, const char* name, const char* description,
                     int (*command)(const ReportOptions&, CommandContext&),
-                    std::shared_ptr<ReportOptions> options) {
+                    const std::shared_ptr<ReportOptions>& options) {
   CLI::App* sub = app.add_subcommand(name, description);
   sub->add_option("NAME", options->name, "The database")->required();
   sub->add_flag("--printer", options->printer,

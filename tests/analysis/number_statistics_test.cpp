@@ -70,7 +70,8 @@ double ShareBelowFivePercent(const StatisticsGame& game, int histories, int draw
     for (int d = 0; d < drawingsEach; ++d) {
       std::vector<int> drawing;
       if (game.digitGame) {
-        for (int i = 0; i < game.numbersPerDrawing; ++i) drawing.push_back(random() % 10);
+        for (int i = 0; i < game.numbersPerDrawing; ++i)
+          drawing.push_back(static_cast<int>(random() % 10));
       } else {
         std::iota(pool.begin(), pool.end(), 1);
         for (int i = 0; i < game.numbersPerDrawing; ++i) {

@@ -29,6 +29,7 @@ std::vector<std::string> Outcomes(const std::string& text, const ImportGame& gam
   }
   std::sort(byLine.begin(), byLine.end());
   std::vector<std::string> outcomes;
+  outcomes.reserve(byLine.size());
   for (auto& [line, outcome] : byLine) outcomes.push_back(outcome);
   return outcomes;
 }

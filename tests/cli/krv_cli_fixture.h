@@ -23,6 +23,7 @@ class KrvCliTest : public DataFolderTest {
   static KrvResult Krv(std::vector<std::string> args) {
     args.insert(args.begin(), "krv");
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::ostringstream out, err;
     const int status = RunKrv(static_cast<int>(argv.size()), argv.data(), out, err);

@@ -66,6 +66,7 @@ TEST_F(CliCreate, FollowsTheRulesOfTheCreateScreen) {
 
 TEST_F(CliCreate, AFortyFirstDatabaseIsRefused) {
   std::vector<std::string> lines;
+  lines.reserve(39);
   for (int i = 0; i < 39; ++i) lines.push_back("\"DB" + std::to_string(i + 10) + "\",\"9\",3");
   WriteFile("LOTNAMES.KRV", Lines(lines));
   EXPECT_EQ(Krv({"create", "LAST", "--type", "pick3"}).status, 0);
