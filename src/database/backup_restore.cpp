@@ -21,14 +21,15 @@ constexpr int kProgressPauseTicks = 36;
 
 enum class Direction { kBackup, kRestore };
 
-// The location prompt on the panel; empty when the user cancelled.
+// The location prompt on the panel; empty when the user cancelled (Enter on
+// an empty field, or Esc).
 std::string AskLocation(Platform& p) {
   PrintText(p, 12, 22, 15, 3, "Type in location of your backup disk:");
   PrintText(p, 16, 21, 15, 3, "Press <Enter> without typing to cancel!");
   PrintText(p, 14, 21, 15, 3, "[");
   PrintText(p, 14, 59, 15, 3, "]");
   PrintText(p, 14, 22, 15, 4, std::string(kLocationWidth, ' '));
-  return ReadLine(p, 14, 22, kLocationWidth);
+  return ReadLineOrEscape(p, 14, 22, kLocationWidth).value_or("");
 }
 
 // Copies in the black area below the menu row, a line per file.

@@ -115,13 +115,15 @@ std::string AskName(Platform& p, int gameType) {
 }
 
 // The highest number as typed: asked until its value is 15-99 and it can be
-// stored in the catalogue (a double quote cannot).
-std::string AskHighestNumber(Platform& p) {
+// stored in the catalogue (a double quote cannot). Esc leaves the command,
+// as it does at the name, so a wrong game type can still be backed out of.
+std::optional<std::string> AskHighestNumber(Platform& p) {
   for (;;) {
     PrintText(p, 10, 62, 14, 3, std::string(12, ' '));
     PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
-    std::string text = ReadLine(p, 10, 62, 12);
-    if (IsAcceptableHighest(text)) return text;
+    std::optional<std::string> text = ReadLineOrEscape(p, 10, 62, 12);
+    if (!text) return std::nullopt;
+    if (IsAcceptableHighest(*text)) return text;
   }
 }
 
@@ -148,8 +150,9 @@ void CreateDatabase(Platform& p, SharedState& state) {
     const std::string name = AskName(p, gameType);
     if (!name.empty()) {
       const GameTypeInfo* info = FindGameType(gameType);
-      const std::string highest = info->digitGame ? "9" : AskHighestNumber(p);
-      CreateNamed(p, state, CatalogEntry{name, highest, gameType});
+      const std::optional<std::string> highest =
+          info->digitGame ? std::optional<std::string>("9") : AskHighestNumber(p);
+      if (highest) CreateNamed(p, state, CatalogEntry{name, *highest, gameType});
     }
   }
   DrawMainScreen(p, state);

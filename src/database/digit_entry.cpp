@@ -49,7 +49,7 @@ void EnterDigitDrawings(Platform& p, SharedState& state) {
 #endif
   HideMouse(p);
   PrintSortOptionLine(p, state);
-  CenterOnRow(p, 6, 14, 0, " ADD NUMBERS TO " + state.selectedName + word);
+  PrintEntryHeading(p, state.selectedName, word);
 
   for (;;) {
     ShowDatePrompts(p);

@@ -1,5 +1,6 @@
 #include "database/drawing_entry_screen.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "data/files.h"
@@ -13,6 +14,14 @@ void CenterOnRow(Platform& p, int row, int foreground, int background, const std
   p.console.SetColor(foreground, background);
   p.console.Locate(row, 0);
   CenterText(p, text);
+}
+
+void PrintEntryHeading(Platform& p, const std::string& name, const std::string& tail) {
+  // Inside the frame of the panel at columns 5-75.
+  constexpr size_t kPanelInner = 69;
+  const std::string head = " ADD NUMBERS TO ";
+  const size_t room = kPanelInner - std::min(kPanelInner, head.size() + tail.size());
+  CenterOnRow(p, 6, 14, 0, head + name.substr(0, room) + tail);
 }
 
 void BlankCells(Platform& p, int row, int col, int count, int background) {

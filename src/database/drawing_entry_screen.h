@@ -15,6 +15,11 @@ void CenterOnRow(Platform& p, int row, int foreground, int background, const std
 // count blanks on the given background from (row, col), the foreground kept.
 void BlankCells(Platform& p, int row, int col, int count, int background);
 
+// Row 6: " ADD NUMBERS TO " + name + tail, centred in yellow on black. A
+// hand-written catalogue name can be far longer than the 8 characters the
+// program makes; it is cut so that the heading stays inside the work panel.
+void PrintEntryHeading(Platform& p, const std::string& name, const std::string& tail);
+
 // Row 4: "Sort Option is ON" or "Sort Option is OFF" as sortFlag says.
 void PrintSortOptionLine(Platform& p, const SharedState& state);
 // The rows cleared and the prompts shown before the date of each drawing.

@@ -95,7 +95,7 @@ void EnterLottoDrawings(Platform& p, SharedState& state) {
   PrintSortOptionLine(p, state);
   const std::string word = state.gameType == 5 ? " 5-DIGIT" : state.gameType == 7 ? " 7-DIGIT"
                                                                                   : " 6-DIGIT";
-  CenterOnRow(p, 6, 14, 0, " ADD NUMBERS TO " + state.selectedName + word + " DATABASE ");
+  PrintEntryHeading(p, state.selectedName, word + " DATABASE ");
   const std::string promptWord = state.gameType == 7   ? " 7-Digit"
                                  : state.gameType == 8 ? " First Five"
                                                        : word;

@@ -1,6 +1,7 @@
 // View Numbers In A Database and Delete Numbers In A Database: every drawing
 // of the selected database as a scrolling list, and the drawing chosen
 // removed.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,7 +67,12 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
   // An empty file has nothing to list: back to the main screen.
   if (items.empty()) return false;
 
-  const std::string title = state.selectedName + ".KRV (" + std::to_string(items.size()) + ")";
+  // A long hand-written name is cut so that the file ending and the count
+  // still fit inside the list's frame.
+  const int width = ListWidth(state.gameType);
+  const std::string count = ".KRV (" + std::to_string(items.size()) + ")";
+  const size_t room = static_cast<size_t>(std::max(0, width - 2 - static_cast<int>(count.size())));
+  const std::string title = state.selectedName.substr(0, room) + count;
   int ax = 4, bx = 0, cx = 25, dx = 25;
   MouseCall(p, ax, bx, cx, dx);
   const int chosen = ScrollMenu(p, items,
@@ -74,7 +80,7 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
                                  .top = 3,
                                  .left = 3,
                                  .visibleRows = 17,
-                                 .width = ListWidth(state.gameType),
+                                 .width = width,
                                  .normal = kBlackOnCyan,
                                  .highlight = kWhiteOnBlack,
                                  .titleColour = kYellowOnBlack,

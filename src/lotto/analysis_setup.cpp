@@ -76,8 +76,15 @@ void ShowAnalysisStatistics(Platform& p, const SharedState& state) {
 
 void FillAnalysisStatistics(Platform& p, const SharedState& state) {
   const ColorAttribute colour = AttributeOf(14, 3);
-  PrintAt(p, "Name of database: " + state.selectedName + ".KRV", 4, 5, colour);
-  PrintAt(p, "Highest number that can be drawn: " + state.highestNumber, 5, 5, colour);
+  // A hand-written catalogue may hold a name of up to 255 characters and a
+  // long highest-number text: the lines stop at the panel's inner edge
+  // (column 40), the name cut so that ".KRV" stays.
+  constexpr size_t kLineRoom = 36;
+  const std::string nameHead = "Name of database: ";
+  const std::string name = state.selectedName.substr(0, kLineRoom - nameHead.size() - 4);
+  const std::string highest = "Highest number that can be drawn: " + state.highestNumber;
+  PrintAt(p, nameHead + name + ".KRV", 4, 5, colour);
+  PrintAt(p, highest.substr(0, kLineRoom), 5, 5, colour);
   PrintAt(p, "Total number of entries: " + std::to_string(state.totalEntries), 6, 5, colour);
   PrintAt(p, "Number of entries to analyze: " + state.entriesToAnalyze, 7, 5, colour);
 }

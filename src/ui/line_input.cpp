@@ -7,10 +7,12 @@ namespace krv {
 namespace {
 constexpr char kBackspace = '\b';
 constexpr char kEnter = '\r';
+constexpr char kEscape = '\x1b';
 constexpr unsigned char kDeleteCharacter = 127;
-}  // namespace
 
-std::string ReadLine(Platform& p, int row, int col, int maxLength) {
+// Reads until Enter, or until Esc when escapeEnds (escaped then set).
+std::string ReadTypedLine(Platform& p, int row, int col, int maxLength, bool escapeEnds,
+                          bool& escaped) {
   Console& console = p.console;
   const bool cursorWasVisible = console.CursorVisible();
   console.Locate(row, col);
@@ -25,6 +27,10 @@ std::string ReadLine(Platform& p, int row, int col, int maxLength) {
     if (key.size() != 1) continue;  // an extended key
     const char c = key[0];
     if (c == kEnter) break;
+    if (c == kEscape && escapeEnds) {
+      escaped = true;
+      break;
+    }
     const int end = col + static_cast<int>(text.size());
     if (c == kBackspace) {
       if (text.empty()) continue;
@@ -42,6 +48,20 @@ std::string ReadLine(Platform& p, int row, int col, int maxLength) {
     text += c;
   }
   console.ShowCursor(cursorWasVisible);
+  return text;
+}
+
+}  // namespace
+
+std::string ReadLine(Platform& p, int row, int col, int maxLength) {
+  bool escaped = false;
+  return ReadTypedLine(p, row, col, maxLength, false, escaped);
+}
+
+std::optional<std::string> ReadLineOrEscape(Platform& p, int row, int col, int maxLength) {
+  bool escaped = false;
+  std::string text = ReadTypedLine(p, row, col, maxLength, true, escaped);
+  if (escaped) return std::nullopt;
   return text;
 }
 

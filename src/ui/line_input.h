@@ -2,6 +2,7 @@
 // Backspace to edit and Enter to end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -13,5 +14,9 @@ namespace krv {
 // blanks its cell; Enter ends. Extended keys and control characters are
 // ignored; at most maxLength characters are taken.
 std::string ReadLine(Platform& p, int row, int col, int maxLength);
+
+// The same, but Esc ends it too and gives nothing: for the prompts that the
+// user must be able to leave without typing a valid answer.
+std::optional<std::string> ReadLineOrEscape(Platform& p, int row, int col, int maxLength);
 
 }  // namespace krv

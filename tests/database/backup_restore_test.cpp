@@ -147,14 +147,17 @@ TEST_F(BackupRestoreTest, ACopyThatCannotBeWrittenStopsWithTheReason) {
   EXPECT_EQ(Names(outside), (std::vector<std::string>{"LOTTO6.KRV"}));
 }
 
-TEST_F(BackupRestoreTest, EnterOnTheEmptyFieldCancelsWithoutWaiting) {
+TEST_F(BackupRestoreTest, EnterOnTheEmptyFieldOrEscCancelsWithoutWaiting) {
   WriteDataFiles();
-  const double before = clock.NowMs();
-  Key("\r");
-  BackupDataFiles(p, state);
-  EXPECT_EQ(Names(outside), std::vector<std::string>{});
-  EXPECT_LT(clock.NowMs() - before, 1500);
-  EXPECT_FALSE(display.EverShown("copied"));
+  for (const std::string& keys : {std::string("\r"), outside + "\x1b"}) {
+    const double before = clock.NowMs();
+    Keys(keys);
+    BackupDataFiles(p, state);
+    EXPECT_EQ(Names(outside), std::vector<std::string>{});
+    EXPECT_LT(clock.NowMs() - before, 1500 + 40.0 * static_cast<double>(keys.size()));
+    EXPECT_FALSE(display.EverShown("copied"));
+    EXPECT_TRUE(input.Done());
+  }
 }
 
 TEST(LocationFolder, HomeAndOneTrailingSeparator) {

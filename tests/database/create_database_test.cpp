@@ -97,6 +97,7 @@ TEST_F(CreateDatabaseTest, CancelsLeaveEverythingAsItWas) {
       {"blank name", [&] { ChooseItem(1); Key("\r"); }},
       {"name starting with a blank", [&] { ChooseItem(1); Keys(" abc\r"); }},
       {"Esc in the name field", [&] { ChooseItem(1); Keys("abc\x1b"); }},
+      {"Esc at the highest number", [&] { ChooseItem(4); Keys("abc\r" "4\x1b"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

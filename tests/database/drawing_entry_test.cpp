@@ -160,6 +160,36 @@ TEST_F(DigitEntryTest, AFailedWriteIsToldAndNotCounted) {
   EXPECT_TRUE(input.Done());
 }
 
+// A hand-written catalogue may name a database of up to 255 characters; the
+// heading keeps its game word and stays inside the panel's frame.
+TEST_F(CommandTest, ALongNameIsCutInTheEntryHeading) {
+  const std::string name = std::string(236, 'L') + "TAIL";
+  struct HeadingCase {
+    int type;
+    const char* tail;
+  };
+  for (const HeadingCase& c :
+       {HeadingCase{3, " 3-DIGIT DATABASE "}, HeadingCase{4, " 4-DIGIT DATABASE "},
+        HeadingCase{6, " 6-DIGIT DATABASE "}, HeadingCase{8, " 6-DIGIT DATABASE "}}) {
+    SCOPED_TRACE(c.type);
+    display.frames.clear();
+    Select(name, c.type, "49");
+    Key(kEsc);
+    if (c.type <= 4) {
+      EnterDigitDrawings(p, state);
+    } else {
+      EnterLottoDrawings(p, state);
+    }
+    EXPECT_TRUE(display.EverShown(" ADD NUMBERS TO " + std::string(35, 'L') + c.tail));
+    ASSERT_FALSE(display.frames.empty());
+    for (const test::FrameDisplay::Frame& frame : display.frames) {
+      EXPECT_EQ(test::RowText(frame.screen, 6, 1, 5), "     ");
+      EXPECT_EQ(test::RowText(frame.screen, 6, 75, 6), "      ");
+      EXPECT_EQ(test::RowText(frame.screen, 7, 1, 80).find('L'), std::string::npos);
+    }
+  }
+}
+
 class LottoEntryTest : public CommandTest {};
 
 struct LottoCase {

@@ -47,6 +47,24 @@ TEST_F(ViewDeleteDrawingsTest, ABonusBallDrawingIsListedAndMatchedWithItsBonus) 
   EXPECT_EQ(FileBytes("POWRBALL.KRV"), DrawingLine("19970315", "10-20-30-40-50 (B-07)"));
 }
 
+// A hand-written catalogue name of up to 255 characters is cut in the list
+// title so that the file ending and the count stay inside the frame (the
+// 3-digit list is 21 wide, the 6-number one 35).
+TEST_F(ViewDeleteDrawingsTest, ALongNameIsCutSoTheCountStaysInTheTitle) {
+  const std::string name = std::string(236, 'L') + "TAIL";
+  WriteFile(name + ".KRV", DrawingLine("19970314", "123") + DrawingLine("19970315", "047"));
+  Select(name, 3);
+  Choose(1);
+  ViewDrawings(p, state);
+  EXPECT_TRUE(display.EverShown("\xe2\x94\x82" + std::string(11, 'L') + ".KRV (2)\xe2\x94\x82"));
+
+  WriteFile(name + ".KRV", DrawingLine("19970314", "01-02-03-04-05-06"));
+  Select(name, 6, "49");
+  Choose(1);
+  ViewDrawings(p, state);
+  EXPECT_TRUE(display.EverShown("\xe2\x94\x82" + std::string(25, 'L') + ".KRV (1)\xe2\x94\x82"));
+}
+
 TEST_F(ViewDeleteDrawingsTest, EveryDrawingOfALargeDatabaseCanBeReached) {
   Select("PICK3", 3);
   std::string file;

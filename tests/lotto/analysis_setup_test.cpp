@@ -106,6 +106,20 @@ TEST_F(AnalysisSetupTest, StatisticsShowTheEntriesTextAsTypedAndEscPicksItemOne)
   EXPECT_TRUE(t.display.EverShown(" HOW DO YOU WANT THE NUMBERS DISPLAYED? "));
 }
 
+// A hand-written catalogue line may name a database of up to 255 characters
+// and give a long highest-number text; the statistics stay inside the panel.
+TEST_F(AnalysisSetupTest, LongHandWrittenTextsStayInsideTheStatisticsPanel) {
+  const std::string name = std::string(236, 'L') + "TAIL";
+  MakeDatabase(name, 5, "39", FiveNumberDrawings(12));
+  state.highestNumber = "39          ";
+  ShowAnalysisStatistics(t.p, state);
+  FillAnalysisStatistics(t.p, state);
+  EXPECT_EQ(Row(4, 4, 38), " Name of database: " + std::string(14, 'L') + ".KRV ");
+  EXPECT_EQ(Row(5, 4, 38), " Highest number that can be drawn: 39 ");
+  EXPECT_EQ(Row(4, 42, 39), std::string(39, ' '));
+  EXPECT_EQ(Row(5, 42, 39), std::string(39, ' '));
+}
+
 TEST_F(AnalysisSetupTest, ThePickedItemGivesItsPickSize) {
   MakeDatabase("SIX", 6, "49", FiveNumberDrawings(12));
   TypeEntries("12");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/test_platform.h"
 
 namespace krv {
@@ -32,6 +34,25 @@ TEST(ReadLine, EchoesEditsAndEnds) {
     EXPECT_EQ(RowText(t.p.console, 20, 62, 8), c.row) << c.name;
     EXPECT_EQ(RowAttributes(t.p.console, 20, 62, 1), "1E") << c.name << ": the console colours";
     EXPECT_FALSE(t.p.console.CursorVisible()) << c.name << ": the cursor as it was";
+  }
+}
+
+TEST(ReadLineOrEscape, EscGivesNothingAndEnterTheText) {
+  const struct {
+    std::vector<std::string> keys;
+    std::optional<std::string> text;
+  } cases[] = {
+      {{"4", "9", "\r"}, "49"},
+      {{"\r"}, ""},
+      {{"4", "\x1b"}, std::nullopt},
+      {{"\x1b"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    test::TestPlatform t;
+    for (const std::string& k : c.keys) t.input.Key(k, 30);
+    EXPECT_EQ(ReadLineOrEscape(t.p, 20, 62, 4), c.text);
+    EXPECT_TRUE(t.input.Done());
+    EXPECT_FALSE(t.p.console.CursorVisible());
   }
 }
 
