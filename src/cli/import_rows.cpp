@@ -33,7 +33,12 @@ bool HasLetter(std::string_view text) {
                      [](char c) { return (Lower(c) >= 'a' && Lower(c) <= 'z'); });
 }
 
-bool IsNumberSeparator(char c) { return c == ' ' || c == '\t' || c == '-' || c == '|' || c == ','; }
+// Blanks, "-", "|" and ","; also the parentheses of the stored form of a
+// bonus-ball drawing ("03-11-25-30-41 (B-07)"), so that the lines of a
+// drawing file read as rows too.
+bool IsNumberSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '-' || c == '|' || c == ',' || c == '(' || c == ')';
+}
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -72,15 +77,16 @@ size_t ResolveColumn(const std::string& spec, const std::vector<std::string>& he
   return kNone;
 }
 
-// The tokens of a numbers field: runs of characters between blanks, "-",
-// "|" and ",".
+// The tokens of a numbers field: runs of characters between separators.
 void AddTokens(std::string_view field, std::vector<std::string_view>& tokens) {
   size_t pos = 0;
   while (pos < field.size()) {
     while (pos < field.size() && IsNumberSeparator(field[pos])) ++pos;
     const size_t start = pos;
     while (pos < field.size() && !IsNumberSeparator(field[pos])) ++pos;
-    if (pos > start) tokens.push_back(field.substr(start, pos - start));
+    const std::string_view token = field.substr(start, pos - start);
+    // The "B" that marks the bonus ball in the stored form is no number.
+    if (!token.empty() && token != "B") tokens.push_back(token);
   }
 }
 

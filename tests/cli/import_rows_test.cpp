@@ -79,6 +79,8 @@ TEST(CliImportRows, EachRowFormHasItsOutcome) {
        "20151007 05-10-20-30-39 (B-20)"},
       {"bonus game without its bonus", &kBonus, "2015-10-07,10,20,30,39,5\n",
        "line 1: 5 numbers, a 5-number + bonus ball game draws 5 and a bonus ball"},
+      {"a line of a drawing file", &kBonus, "\"20151007\",\"05-10-20-30-39 (B-07)\"\r\n",
+       "20151007 05-10-20-30-39 (B-07)"},
       {"bonus column by header", &kBonus, "Date,Bonus,Numbers\n2015-10-07,7,10 20 30 39 5\n",
        "20151007 05-10-20-30-39 (B-07)"},
       {"empty bonus column", &kBonus, "Date,Numbers,Powerball\n2015-10-07,10 20 30 39 5,\n",
