@@ -167,7 +167,8 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
 void AddImportCommand(CLI::App& app, CommandRun& run) {
   auto options = std::make_shared<ImportCommandOptions>();
   CLI::App* import = app.add_subcommand(
-      "import", "Add the drawings of a CSV file (comma, semicolon or tab separated) to a database");
+      "import",
+      "Add the drawings of a CSV (comma, semicolon or tab separated) or JSON file to a database");
   import->add_option("NAME", options->name, "The database")->required();
   import->add_option("FILE", options->file, "The file to read; - for standard input")->required();
   import->add_flag("--dry-run", options->dryRun, "Check and report, write nothing");

@@ -1,5 +1,7 @@
 #include "cli/krv_app.h"
 
+#include <exception>
+
 #include "cli/command_error.h"
 #include "cli/commands.h"
 #include "data/data_folder.h"
@@ -50,6 +52,11 @@ int RunKrv(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     out.flush();
     err << "krv: " << e.what() << "\n";
     return e.exitCode();
+  } catch (const std::exception& e) {
+    // Out of memory and the like: still one line and a failure status.
+    out.flush();
+    err << "krv: " << e.what() << "\n";
+    return kExitData;
   }
 }
 
