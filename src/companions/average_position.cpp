@@ -1,6 +1,7 @@
 #include "companions/average_position.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "analysis/number_counts.h"
@@ -125,8 +126,13 @@ int RunAveragePosition(Platform& p, SharedState& state, const std::string& mainF
   }
   const PositionTable table = AveragePositions(static_cast<GameType>(state.gameType), numbers);
   if (table.drawings == 0) {
-    ShowOneLineNotice(p, "The database " + state.selectedName + " holds no drawings yet.",
-                      state.soundMode);
+    // Lines edited by hand that no reading of the game fits are not "no
+    // drawings": the user would look for drawings that are plainly there.
+    const std::string notice =
+        numbers.empty() ? "The database " + state.selectedName + " holds no drawings yet."
+                        : "None of the " + std::to_string(numbers.size()) + " drawings of " +
+                              state.selectedName + " is in its game's form.";
+    ShowOneLineNotice(p, notice, state.soundMode);
     return ReturnToMain(p, state, mainFolder);
   }
   DrawAveragePositions(p, state, table, HighestNumberValue(state.highestNumber));

@@ -96,13 +96,19 @@ TEST_F(AveragePositionTest, NoSelectionOrNoDrawingsGiveOneLineThenTheMainProgram
   struct Case {
     int type;
     std::string name;
+    std::vector<std::string> drawings;
     std::string notice;
   } cases[] = {
-      {0, "", "No database is selected: choose Files, Select A Lottery Database."},
-      {6, "EMPTY", "The database EMPTY holds no drawings yet."},
+      {0, "", {}, "No database is selected: choose Files, Select A Lottery Database."},
+      {6, "EMPTY", {}, "The database EMPTY holds no drawings yet."},
+      {4,
+       "BADPICK4",
+       {"12", "", "abcdefgh"},
+       "None of the 3 drawings of BADPICK4 is in its game's form."},
   };
   for (const Case& c : cases) {
     launcher.calls.clear();
+    if (!c.drawings.empty()) WriteDrawings(c.name, c.drawings);
     Select(c.name, c.type, "49");
     t.input.Key("x", 500);
     ASSERT_TRUE(RunMidpoint()) << c.name;
