@@ -60,8 +60,12 @@ int RunPositions(const TableOptions& options, CommandContext& context) {
   const Database database = LoadDatabase(context.folder, options.name);
   const GameTypeInfo& info = *database.info;
   const PositionTable positions = AveragePositions(info.type, NumbersTexts(database));
-  if (positions.drawings == 0)
-    throw CommandError(kExitData, database.fileName, "holds no drawings");
+  if (positions.drawings == 0) {
+    throw CommandError(kExitData, database.fileName,
+                       database.drawings.empty()
+                           ? "holds no drawings"
+                           : "no drawing in it is in the form of a " + GamePhrase(info));
+  }
   TextTable table(
       {"POSITION", "FAIR MEAN", "MEAN", "LOW", "HIGH", "RECENT MEAN", "RECENT LOW", "RECENT HIGH"},
       {"position", "fairMean", "mean", "low", "high", "recentMean", "recentLow", "recentHigh"});
