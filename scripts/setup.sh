@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the checks
 # (scripts/tidy.sh, scripts/check_format.sh) need, when missing: dpkg-dev
-# and file for `cpack -G DEB` (dpkg-shlibdeps), man-db for the manual pages.
+# and file for `cpack -G DEB` (dpkg-shlibdeps), man-db for the manual pages,
+# libcli11-dev and libboost-math-dev for krv.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
-  libclang-rt-dev clang-tidy clang-format dpkg-dev file man-db)
+  libclang-rt-dev clang-tidy clang-format libcli11-dev libboost-math-dev dpkg-dev file man-db)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/database_rules.h"
 #include "data/files.h"
 #include "data/game_type.h"
-#include "data/line_form.h"
-#include "data/typed_number.h"
 #include "database/database_commands.h"
 #include "suite/folder_change.h"
 #include "suite/main_screen.h"
@@ -24,7 +23,6 @@ namespace krv {
 namespace {
 
 constexpr int kMainMenuItem = 7;
-constexpr int kNameLength = 8;
 
 struct Examples {
   const char* first;
@@ -89,13 +87,6 @@ int ChooseGameType(Platform& p, const SharedState& state) {
   return static_cast<int>(GameTypes()[chosen - 1].type);
 }
 
-// Names are told apart by their first 8 characters in upper case.
-std::string CatalogKey(const std::string& name) {
-  std::string key = name.substr(0, kNameLength);
-  for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-  return key;
-}
-
 // The name typed, upper case and cut at its first blank; empty to cancel.
 std::string AskName(Platform& p, int gameType) {
   const char* hints[] = {"HINT: Use mainly LETTERS (up to 8)!", "      DO NOT use blank spaces!",
@@ -111,7 +102,7 @@ std::string AskName(Platform& p, int gameType) {
 
   const FieldResult name = EditField(p, {.row = 10,
                                          .col = 54,
-                                         .maxLength = kNameLength,
+                                         .maxLength = static_cast<int>(kNameLength),
                                          .type = "a",
                                          .editColour = kWhiteOnCyan,
                                          .doneColour = kWhiteOnCyan,
@@ -132,15 +123,8 @@ std::optional<std::string> AskHighestNumber(Platform& p) {
     PrintText(p, 10, 27, 14, 3, " WHAT IS THE HIGHEST NUMBER DRAWN: ");
     std::optional<std::string> text = ReadLineOrEscape(p, 10, 62, 12);
     if (!text) return std::nullopt;
-    const int value = TypedNumberValue(*text);
-    if (value >= 15 && value <= 99 && IsWritableText(*text)) return text;
+    if (IsAcceptableHighest(*text)) return text;
   }
-}
-
-bool NameTaken(const DataFolder& folder, const std::string& name) {
-  for (const CatalogEntry& entry : ReadCatalog(folder))
-    if (CatalogKey(entry.name) == CatalogKey(name)) return true;
-  return false;
 }
 
 // Creates the database under the folder's lock, the name checked again
@@ -148,7 +132,7 @@ bool NameTaken(const DataFolder& folder, const std::string& name) {
 void CreateNamed(Platform& p, const SharedState& state, const CatalogEntry& entry) {
   const std::string what = "create " + entry.name;
   const std::optional<FolderLock> lock = LockDataFolder(p, state, what);
-  if (!lock || NameTaken(lock->folder(), entry.name)) return;
+  if (!lock || NameTaken(ReadCatalog(lock->folder()), entry.name)) return;
   if (const FileResult created = CreateDatabaseFiles(*lock, entry); !created.ok())
     ShowChangeFailed(p, what, created);
 }

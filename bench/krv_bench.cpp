@@ -1,0 +1,172 @@
+// Times the krv tool on large data, in the current folder:
+// - import of a 100,000-row CSV file into an empty 6-number database (read,
+//   parse, check, merge, sort, crash-safe rewrite), beside `LC_ALL=C sort`
+//   of the same CSV file;
+// - analyze and stats on a 100,000-drawing database, loading (read the
+//   drawing file, and for stats check every drawing) apart from the
+//   computation, which is what the goal of 16 ms is for.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/lotto_analysis.h"
+#include "analysis/lotto_report.h"
+#include "analysis/number_statistics.h"
+#include "cli/data_access.h"
+#include "cli/krv_app.h"
+#include "figures.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 100000;
+constexpr int kRounds = 7;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// 100,000 drawings of a 6-of-49 game on distinct days in random order, in
+// the form a lottery web site gives: MM/DD/YYYY and the numbers unsorted.
+std::string MakeCsv() {
+  std::mt19937 random(1997);
+  std::vector<int> days(kRows);
+  for (int i = 0; i < kRows; ++i) days[i] = i;
+  std::shuffle(days.begin(), days.end(), random);
+  std::string csv = "Draw Date,N1,N2,N3,N4,N5,N6\n";
+  for (int day : days) {
+    const int year = 1800 + 100 + day / 372 % 200, month = 1 + day / 31 % 12,
+              dayOfMonth = 1 + day % 28;
+    char line[64];
+    int numbers[6];
+    int count = 0;
+    while (count < 6) {
+      const int n = 1 + static_cast<int>(random() % 49);
+      if (std::find(numbers, numbers + count, n) == numbers + count) numbers[count++] = n;
+    }
+    std::snprintf(line, sizeof line, "%02d/%02d/%04d,%d,%d,%d,%d,%d,%d\n", month, dayOfMonth, year,
+                  numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+    csv += line;
+  }
+  return csv;
+}
+
+int Krv(std::vector<std::string> args) {
+  args.insert(args.begin(), "krv");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = krv::RunKrv(static_cast<int>(argv.size()), argv.data(), out, err);
+  if (status != 0) std::fprintf(stderr, "krv failed: %s", err.str().c_str());
+  return status;
+}
+
+Clock::duration TimeSystemSort(const char* input, const char* output) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::string_view(*e).substr(0, 3) != "LC_" && std::string_view(*e).substr(0, 5) != "LANG=")
+      env.emplace_back(*e);
+  }
+  env.emplace_back("LC_ALL=C");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string in = input, dashO = "-o", out = output, name = "sort";
+  char* argv[] = {name.data(), in.data(), dashO.data(), out.data(), nullptr};
+  const Clock::time_point start = Clock::now();
+  pid_t pid;
+  if (posix_spawnp(&pid, "sort", nullptr, nullptr, argv, envp.data()) != 0) return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return Clock::now() - start;
+}
+
+// The work after loading within one frame of 60 Hz; a load, and a whole
+// command, within the tenth of a second a person does not notice as waiting.
+constexpr char kWorkGoal[] = "< 16";
+constexpr char kLoadGoal[] = "< 100";
+
+void Report(const char* what, const std::vector<double>& times, const std::string& goal) {
+  bench::PrintFigure(what, bench::Summarise(times), "ms", goal);
+}
+
+}  // namespace
+
+int main() {
+  const std::string csv = MakeCsv();
+  WriteFile("draws.csv", csv);
+  std::vector<double> imports, sorts;
+  for (int round = 0; round < kRounds; ++round) {
+    std::filesystem::remove("LOTNAMES.KRV");
+    std::filesystem::remove("BENCH.KRV");
+    if (Krv({"create", "BENCH", "--type", "lotto6", "--highest", "49"}) != 0) return 1;
+    const Clock::time_point start = Clock::now();
+    if (Krv({"import", "BENCH", "draws.csv"}) != 0) return 1;
+    imports.push_back(Milliseconds(Clock::now() - start));
+    sorts.push_back(Milliseconds(TimeSystemSort("draws.csv", "sorted.csv")));
+  }
+  std::fprintf(stderr, "%d rows, %zu bytes of CSV, %d rounds\n", kRows, csv.size(), kRounds);
+  const char* sortName = "LC_ALL=C sort -o of the same CSV file (no fsync)";
+  Report(sortName, sorts, "");
+  Report("krv import of 100,000 CSV rows into an empty database (fsync included)", imports,
+         std::string("< ") + sortName);
+
+  std::vector<double> loads, stats;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    const krv::Database database = krv::LoadDatabase(krv::DataFolder(), "BENCH");
+    const std::vector<std::vector<int>> values = krv::DrawingValues(database, true);
+    const Clock::time_point loaded = Clock::now();
+    const krv::DrawingStatistics result = krv::ComputeStatistics({6, 49, false}, values);
+    const Clock::time_point done = Clock::now();
+    if (result.drawings != kRows) return 1;
+    loads.push_back(Milliseconds(loaded - start));
+    stats.push_back(Milliseconds(done - loaded));
+  }
+  Report("krv stats: load and check 100,000 drawings", loads, kLoadGoal);
+  Report("krv stats: counts, gaps and test over 100,000 drawings", stats, kWorkGoal);
+
+  // The analysis the printer report of KRV30 shows, over every drawing, for
+  // the every-possibility display of the best 8 (28 games).
+  std::vector<double> analyzeLoads, analyses;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    const krv::Database database = krv::LoadDatabase(krv::DataFolder(), "BENCH");
+    const std::vector<std::string> numbers = krv::NumbersTexts(database);
+    const Clock::time_point loaded = Clock::now();
+    const std::string report =
+        krv::LottoReportText("BENCH", krv::AnalyzeLotto(numbers, kRows, 6, 49, 8));
+    const Clock::time_point done = Clock::now();
+    if (report.empty()) return 1;
+    analyzeLoads.push_back(Milliseconds(loaded - start));
+    analyses.push_back(Milliseconds(done - loaded));
+  }
+  Report("krv analyze: load 100,000 drawings", analyzeLoads, kLoadGoal);
+  Report("krv analyze: count, rank, picks and report text", analyses, kWorkGoal);
+
+  // The whole command, as a script runs it.
+  std::vector<double> commands;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    if (Krv({"analyze", "BENCH", "--display", "8"}) != 0) return 1;
+    commands.push_back(Milliseconds(Clock::now() - start));
+  }
+  Report("krv analyze BENCH --display 8, the whole command in-process", commands, kLoadGoal);
+  return 0;
+}

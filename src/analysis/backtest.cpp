@@ -1,0 +1,161 @@
+#include "analysis/backtest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "analysis/digit_ranking.h"
+#include "analysis/lotto_analysis.h"
+#include "analysis/number_counts.h"
+
+namespace krv {
+namespace {
+
+// A figure's value on one drawing with the mean and variance a random
+// pick has for it.
+struct Outcome {
+  double observed;
+  double mean;
+  double variance;
+};
+
+// Matches of a random pick of size numbers out of 1..highest against k
+// drawn: hypergeometric.
+Outcome LottoOutcome(int matched, int size, int k, int highest) {
+  const double h = highest;
+  const double mean = size * k / h;
+  const double variance = size * (k / h) * ((h - k) / h) * ((h - size) / (h - 1));
+  return {static_cast<double>(matched), mean, variance};
+}
+
+int Matches(std::span<const int> pick, std::span<const int> drawn) {
+  int matched = 0;
+  for (int number : pick) matched += std::find(drawn.begin(), drawn.end(), number) != drawn.end();
+  return matched;
+}
+
+double Power10(int k) { return std::pow(10.0, k); }
+
+// The orderings of a set's digits: k! over the factorials of repeats.
+double Orderings(const DigitSet& set) {
+  std::map<int, int> repeats;
+  for (int digit : set) ++repeats[digit];
+  double orderings = std::tgamma(static_cast<double>(set.size()) + 1.0);
+  for (const auto& [digit, count] : repeats) orderings /= std::tgamma(count + 1.0);
+  return orderings;
+}
+
+DigitSet Sorted(DigitSet set) {
+  std::sort(set.begin(), set.end());
+  return set;
+}
+
+// Hits of sets against one drawn sequence, straight (in order) or boxed (in
+// any order). Distinct outcomes exclude each other, so with m sets standing
+// for one outcome of chance p the count has mean sum(m p) and second moment
+// sum(m^2 p).
+Outcome DigitOutcome(const std::vector<DigitSet>& sets, const DigitSet& drawn, bool boxed) {
+  std::map<DigitSet, int> multiplicity;
+  int hits = 0;
+  for (const DigitSet& set : sets) {
+    const DigitSet key = boxed ? Sorted(set) : set;
+    ++multiplicity[key];
+    hits += boxed ? key == Sorted(drawn) : set == drawn;
+  }
+  const double all = Power10(static_cast<int>(drawn.size()));
+  double mean = 0, second = 0;
+  for (const auto& [key, m] : multiplicity) {
+    const double p = (boxed ? Orderings(key) : 1.0) / all;
+    mean += m * p;
+    second += m * m * p;
+  }
+  return {static_cast<double>(hits), mean, second - mean * mean};
+}
+
+DigitSet DrawnDigits(const std::string& numbers, int positions) {
+  DigitSet digits;
+  for (int p = 1; p <= positions; ++p) digits.push_back(DigitAtPosition(numbers, p, positions));
+  return digits;
+}
+
+void Summarise(BacktestMeasure& measure, const std::vector<Outcome>& outcomes) {
+  double variance = 0;
+  for (const Outcome& o : outcomes) {
+    measure.observed.push_back(o.observed);
+    measure.observedMean += o.observed;
+    measure.randomMean += o.mean;
+    variance += o.variance;
+  }
+  const double m = static_cast<double>(outcomes.size());
+  if (m == 0) return;
+  measure.observedMean /= m;
+  measure.randomMean /= m;
+  measure.randomStandardError = std::sqrt(std::max(0.0, variance)) / m;
+  const auto [worst, best] = std::minmax_element(measure.observed.begin(), measure.observed.end());
+  // The first of equal values: the earliest drawing with the most or fewest.
+  measure.best =
+      static_cast<size_t>(std::find(measure.observed.begin(), measure.observed.end(), *best) -
+                          measure.observed.begin());
+  measure.worst = static_cast<size_t>(worst - measure.observed.begin());
+}
+
+}  // namespace
+
+BacktestResult RunBacktest(std::span<const std::string> numbers, const BacktestOptions& options) {
+  BacktestResult result;
+  const size_t total = numbers.size();
+  result.firstTested = total - static_cast<size_t>(options.drawings);
+  const bool digits = options.gameType == 3 || options.gameType == 4;
+  std::vector<std::vector<Outcome>> outcomes(digits ? 4 : 2);
+  for (size_t t = result.firstTested; t < total; ++t) {
+    const std::span<const std::string> before = numbers.subspan(0, t);
+    if (digits) {
+      const int k = options.gameType;
+      std::vector<DigitSet> sets;
+      if (k == 3) {
+        for (auto& method : AnalyzeThreeDigits(before, options.window, options.digits)) {
+          sets.insert(sets.end(), method.begin(), method.end());
+        }
+      } else {
+        sets = AnalyzeFourDigits(before, options.window, options.digits);
+      }
+      const DigitSet drawn = DrawnDigits(numbers[t], k);
+      const std::vector<DigitSet> first(sets.begin(), sets.begin() + (sets.empty() ? 0 : 1));
+      outcomes[0].push_back(DigitOutcome(first, drawn, false));
+      outcomes[1].push_back(DigitOutcome(first, drawn, true));
+      outcomes[2].push_back(DigitOutcome(sets, drawn, false));
+      outcomes[3].push_back(DigitOutcome(sets, drawn, true));
+      continue;
+    }
+    const LottoAnalysis analysis =
+        AnalyzeLotto(before, options.window, options.gameType, options.highest, options.pickSize);
+    const int k = NumbersPerGame(options.gameType);
+    // The main numbers of the drawing, read as the analysis reads them.
+    const Counts drawnCounts = CountNumbers(numbers.subspan(t, 1), 1, options.gameType).main;
+    std::vector<int> drawn;
+    for (int v = 1; v <= options.highest; ++v) {
+      if (drawnCounts[static_cast<size_t>(v)] > 0) drawn.push_back(v);
+    }
+    const Game first = analysis.picks.games.empty() ? Game() : analysis.picks.games.front();
+    const std::span<const int> all(
+        analysis.ranking.numbers.data(),
+        std::min<size_t>(analysis.ranking.numbers.size(), static_cast<size_t>(options.pickSize)));
+    outcomes[0].push_back(
+        LottoOutcome(Matches(first, drawn), static_cast<int>(first.size()), k, options.highest));
+    outcomes[1].push_back(
+        LottoOutcome(Matches(all, drawn), static_cast<int>(all.size()), k, options.highest));
+  }
+  const std::vector<std::string> names =
+      digits ? std::vector<std::string>{"first set straight", "first set boxed",
+                                        "all sets straight", "all sets boxed"}
+             : std::vector<std::string>{"first game",
+                                        "all " + std::to_string(options.pickSize) + " numbers"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    BacktestMeasure& measure = result.measures.emplace_back();
+    measure.name = names[i];
+    Summarise(measure, outcomes[i]);
+  }
+  return result;
+}
+
+}  // namespace krv

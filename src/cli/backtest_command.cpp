@@ -1,0 +1,122 @@
+// krv backtest: how the picks of an analysis would have done on the last
+// drawings, beside what random picks of the same size give.
+#include <memory>
+#include <optional>
+
+#include "analysis/backtest.h"
+#include "cli/command_error.h"
+#include "cli/commands.h"
+#include "cli/data_access.h"
+#include "cli/date_text.h"
+#include "cli/display_option.h"
+#include "cli/game_names.h"
+#include "cli/text_table.h"
+
+namespace krv {
+namespace {
+
+struct BacktestCommandOptions {
+  std::string name;
+  int window = 0;
+  std::string display;
+  int drawings = 100;
+  bool json = false;
+};
+
+int RunBacktestCommand(const BacktestCommandOptions& options, CommandContext& context) {
+  const Database database = LoadDatabase(context.folder, options.name);
+  const int total = static_cast<int>(database.drawings.size());
+  if (options.window < kFewestEntries) {
+    throw CommandError(kExitUsage, "--window " + std::to_string(options.window),
+                       "an analysis counts at least 10 drawings");
+  }
+  if (options.drawings < 1) {
+    throw CommandError(kExitUsage, "--drawings " + std::to_string(options.drawings),
+                       "test at least one drawing");
+  }
+  if (total <= options.window) {
+    throw CommandError(kExitData, database.fileName,
+                       "a window of " + std::to_string(options.window) + " needs more than " +
+                           std::to_string(options.window) + " drawings; it holds " +
+                           std::to_string(total));
+  }
+  const AnalysisChoice choice = ChooseDisplay(database, options.display);
+  const bool digits = database.info->digitGame;
+  if (!digits && choice.pickSize > database.highest) {
+    throw CommandError(kExitUsage, "--display " + options.display,
+                       "needs " + std::to_string(choice.pickSize) + " numbers; " +
+                           database.entry.name + " draws from 1-" +
+                           std::to_string(database.highest));
+  }
+  // Every tested drawing needs its whole window before it.
+  const int tested = std::min(options.drawings, total - options.window);
+  const std::vector<std::string> numbers = NumbersTexts(database);
+  const BacktestResult result =
+      RunBacktest(numbers, {database.entry.gameType, database.highest, options.window, tested,
+                            choice.pickSize, choice.digits});
+
+  auto dateOf = [&](size_t index) {
+    return IsoDate(database.drawings[result.firstTested + index].dateKey);
+  };
+  const int decimals = digits ? 4 : 3;
+  TextTable table({"MEASURE", "MEAN", "RANDOM PICK", "STANDARD ERROR", "BEST", "ON", "WORST", "ON"},
+                  {"measure", "mean", "randomMean", "randomStandardError", "best", "bestDate",
+                   "worst", "worstDate"});
+  for (const BacktestMeasure& m : result.measures) {
+    table.AddRow(
+        {TableCell::Text(m.name), TableCell::Real(m.observedMean, decimals),
+         TableCell::Real(m.randomMean, decimals), TableCell::Real(m.randomStandardError, decimals),
+         TableCell::Int(static_cast<long>(m.observed[m.best])), TableCell::Text(dateOf(m.best)),
+         TableCell::Int(static_cast<long>(m.observed[m.worst])), TableCell::Text(dateOf(m.worst))});
+  }
+  const std::string what =
+      digits ? "hits (straight: in order; boxed: in any order)" : "main numbers matched";
+  if (options.json) {
+    Json json = Json::Object();
+    json.Set("database", Json::Text(database.entry.name))
+        .Set("display", Json::Int(choice.pickSize))
+        .Set("window", Json::Int(options.window))
+        .Set("drawingsTested", Json::Int(tested))
+        .Set("measures", table.ToJson());
+    Json perDrawing = Json::Array();
+    for (size_t i = 0; i < static_cast<size_t>(tested); ++i) {
+      Json row = Json::Object();
+      row.Set("date", Json::Text(dateOf(i)));
+      for (const BacktestMeasure& m : result.measures)
+        row.Set(m.name, Json::Int(static_cast<long>(m.observed[i])));
+      perDrawing.Add(std::move(row));
+    }
+    json.Set("drawings", std::move(perDrawing));
+    context.out << json.Dump();
+    return kExitOk;
+  }
+  std::ostream& out = context.out;
+  out << database.entry.name << ": " << GamePhrase(*database.info) << "; display "
+      << (choice.digits.crissCross ? std::string("criss") : std::to_string(choice.pickSize))
+      << ", each analysis on the " << options.window << " drawings before the one tested; "
+      << tested << " drawings tested, " << dateOf(0) << " to " << dateOf(tested - 1) << "\n";
+  out << "Mean " << what << " per drawing:\n" << table.Text();
+  out << "A random pick matches this much on average; the standard error is how far the mean of "
+      << tested << " random picks strays from it.\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+void AddBacktestCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<BacktestCommandOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "backtest", "The picks of an analysis tried on past drawings, beside random picks");
+  sub->add_option("NAME", options->name, "The database")->required();
+  sub->add_option("--window", options->window, "Drawings each analysis counts (at least 10)")
+      ->required();
+  sub->add_option("--display", options->display, DisplayOptionHelp());
+  sub->add_option("--drawings", options->drawings,
+                  "The last M drawings to test (default 100; fewer when the file is short)");
+  sub->add_flag("--json", options->json, "Write the results as JSON");
+  sub->callback([&run, options] {
+    run = [options](CommandContext& c) { return RunBacktestCommand(*options, c); };
+  });
+}
+
+}  // namespace krv

@@ -1,0 +1,38 @@
+// Merging imported drawings into the stored ones: nothing stored is changed
+// or removed; a drawing already stored (same date, same numbers) is skipped,
+// and a drawing whose date is stored with other numbers is added and noted.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/import_rows.h"
+#include "data/game_type.h"
+#include "data/records.h"
+
+namespace krv {
+
+struct MergeResult {
+  std::vector<size_t> added;  // the imported drawings to add, by index, in file order
+  // Lines of added drawings whose date was already stored with other numbers.
+  std::vector<int> sameDateLines;
+  size_t duplicates = 0;  // skipped: stored already, or earlier in the same file
+};
+
+// Lotto numbers compare as sets (a drawing stored in the order typed, with
+// the sort option off, is the same drawing as its sorted import); digits in
+// their order.
+MergeResult MergeImported(const std::vector<Drawing>& stored,
+                          const std::vector<ImportedDrawing>& imported, const GameTypeInfo& info);
+
+// The new text of the drawing file: the stored records and then the added
+// ones, each in the canonical line form, put in ascending order of the line
+// text when sorted (records of equal text keep their order), as drawing
+// entry leaves the file. Nothing when a stored record cannot be written back
+// (a field holding a double quote).
+std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
+                                             const std::vector<ImportedDrawing>& imported,
+                                             const std::vector<size_t>& added, bool sorted);
+
+}  // namespace krv

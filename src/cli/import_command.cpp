@@ -1,0 +1,198 @@
+// krv import: drawings from a CSV file made by another program, merged into
+// a database without changing or removing anything stored.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "cli/command_error.h"
+#include "cli/commands.h"
+#include "cli/data_access.h"
+#include "cli/date_text.h"
+#include "cli/drawing_merge.h"
+#include "cli/game_names.h"
+#include "cli/import_rows.h"
+#include "cli/json_drawings.h"
+#include "cli/json_value.h"
+#include "data/file_name.h"
+#include "data/safe_file.h"
+#include "data/settings_file.h"
+
+namespace krv {
+namespace {
+
+constexpr size_t kRowsShown = 20;
+
+struct ImportCommandOptions {
+  std::string name;
+  std::string file;
+  bool dryRun = false;
+  bool json = false;
+  ImportOptions columns;
+};
+
+// The file to import: any path, outside the data folder too.
+std::string ReadImportFile(const std::string& file) {
+  std::string text;
+  if (file == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return text;
+  }
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0) {
+    throw CommandError(kExitData, file, errno == ENOENT ? "no such file" : std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) throw CommandError(kExitData, file, "is not a plain file");
+  std::ifstream in(file, std::ios::binary);
+  text.resize(static_cast<size_t>(st.st_size));
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    throw CommandError(kExitData, file, "cannot be read");
+  }
+  return text;
+}
+
+// Digit-game files keep the order of entry while the sort option is off
+// ("N" in SORT.DAT); every other drawing file is kept in date order.
+bool SortedFile(const DataFolder& folder, const GameTypeInfo& info) {
+  if (!info.digitGame) return true;
+  const std::string sortSetting = LoadFileText(folder, kSortFileName);
+  return sortSetting.empty() || sortSetting[0] != 'N';
+}
+
+void WriteTextReport(const ImportCommandOptions& options, const Database& database,
+                     const ImportRows& rows, const MergeResult& merge, std::ostream& out) {
+  out << "added " << merge.added.size() << ", skipped " << merge.duplicates
+      << (merge.duplicates == 1 ? " duplicate" : " duplicates") << ", rejected "
+      << rows.rejected.size() << (rows.rejected.size() == 1 ? " row" : " rows") << "\n";
+  for (size_t i = 0; i < rows.rejected.size() && i < kRowsShown; ++i) {
+    out << "line " << rows.rejected[i].line << ": rejected: " << rows.rejected[i].reason << "\n";
+  }
+  if (rows.rejected.size() > kRowsShown) {
+    out << "... and " << rows.rejected.size() - kRowsShown << " more rejected rows\n";
+  }
+  for (size_t i = 0; i < merge.sameDateLines.size() && i < kRowsShown; ++i) {
+    out << "line " << merge.sameDateLines[i]
+        << ": added beside a stored drawing of the same date\n";
+  }
+  if (merge.sameDateLines.size() > kRowsShown) {
+    out << "... and " << merge.sameDateLines.size() - kRowsShown
+        << " more added beside a stored drawing of the same date\n";
+  }
+  if (options.dryRun) out << "dry run: " << database.fileName << " is not changed\n";
+}
+
+Json JsonReport(const ImportCommandOptions& options, const Database& database,
+                const ImportRows& rows, const MergeResult& merge) {
+  Json rejected = Json::Array();
+  for (const RejectedRow& row : rows.rejected) {
+    rejected.Add(
+        Json::Object().Set("line", Json::Int(row.line)).Set("reason", Json::Text(row.reason)));
+  }
+  Json sameDate = Json::Array();
+  for (int line : merge.sameDateLines) sameDate.Add(Json::Int(line));
+  return Json::Object()
+      .Set("database", Json::Text(database.entry.name))
+      .Set("file", Json::Text(options.file))
+      .Set("dryRun", Json::Bool(options.dryRun))
+      .Set("added", Json::Int(static_cast<long>(merge.added.size())))
+      .Set("duplicates", Json::Int(static_cast<long>(merge.duplicates)))
+      .Set("rejected", std::move(rejected))
+      .Set("addedBesideSameDate", std::move(sameDate));
+}
+
+int RunImport(const ImportCommandOptions& options, CommandContext& output) {
+  Database database = LoadDatabase(output.folder, options.name, false);
+  const GameTypeInfo& info = *database.info;
+  if (!options.columns.bonusColumn.empty() && !info.bonusBall) {
+    throw CommandError(kExitUsage, "--bonus-col",
+                       database.entry.name + " is a " + GamePhrase(info) + " without a bonus ball");
+  }
+  const std::string text = ReadImportFile(options.file);
+  // JSON as krv export writes it is read as the rows it stands for; the
+  // drawings keep the lines of the JSON file for the report.
+  JsonRows json;
+  if (LooksLikeJson(text)) {
+    json = JsonDrawingsAsRows(text);
+    if (!json.error.empty()) throw CommandError(kExitData, options.file, json.error);
+  }
+  ImportRows rows = ReadImportRows(json.lines.empty() ? std::string_view(text) : json.csv,
+                                   {&info, database.highest}, options.columns);
+  if (!rows.optionError.empty()) throw CommandError(kExitUsage, options.file, rows.optionError);
+  if (!json.lines.empty()) {
+    // Row i of the rows (line i + 2, after the header) is drawing i.
+    auto jsonLine = [&json](int line) { return json.lines[static_cast<size_t>(line - 2)]; };
+    for (ImportedDrawing& drawing : rows.drawings) drawing.line = jsonLine(drawing.line);
+    for (RejectedRow& row : rows.rejected) row.line = jsonLine(row.line);
+  }
+
+  // The stored drawings are read under the lock and the file is replaced
+  // before it is given up, so a drawing another program appends meanwhile
+  // waits for the lock and lands in the new file. A dry run takes no lock:
+  // it changes nothing, not even the lock file.
+  std::optional<FolderLock> lock;
+  if (!options.dryRun) lock.emplace(LockFolder(output.folder));
+  database.drawings = ParseDrawings(LoadFileText(output.folder, database.fileName));
+  const MergeResult merge = MergeImported(database.drawings, rows.drawings, info);
+  if (lock && !merge.added.empty()) {
+    const std::optional<std::string> merged = MergedDrawingText(
+        database.drawings, rows.drawings, merge.added, SortedFile(output.folder, info));
+    if (!merged) {
+      throw CommandError(kExitData, database.fileName,
+                         "a stored line holds a double quote and cannot be written back; "
+                         "nothing was added");
+    }
+    ThrowIfFailed(ReplaceFile(lock->folder(), database.fileName, *merged, kScratchFileName),
+                  database.fileName);
+  }
+  lock.reset();
+  if (options.json) {
+    output.out << JsonReport(options, database, rows, merge).Dump();
+  } else {
+    WriteTextReport(options, database, rows, merge, output.out);
+  }
+  if (merge.added.empty() && merge.duplicates == 0 && !rows.rejected.empty()) {
+    throw CommandError(kExitData, options.file, "no row is a drawing of a " + GamePhrase(info));
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+void AddImportCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<ImportCommandOptions>();
+  CLI::App* import = app.add_subcommand(
+      "import",
+      "Add the drawings of a CSV (comma, semicolon or tab separated) or JSON file to a database");
+  import->add_option("NAME", options->name, "The database")->required();
+  import->add_option("FILE", options->file, "The file to read; - for standard input")->required();
+  import->add_flag("--dry-run", options->dryRun, "Check and report, write nothing");
+  import->add_option("--date-col", options->columns.dateColumn,
+                     "The date column, by header name or 1-based position "
+                     "(default: the first column holding a date)");
+  import
+      ->add_option("--numbers-col", options->columns.numberColumns,
+                   "A numbers column, by header name or position; repeat for more "
+                   "(default: every other column)")
+      ->expected(1)
+      ->allow_extra_args(false)  // one column each time, so FILE after it stays FILE
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  import->add_option("--bonus-col", options->columns.bonusColumn,
+                     "The bonus-ball column (default: a column headed Bonus, Powerball, Mega...,"
+                     " else the last of k + 1 numbers)");
+  import->add_option("--date-format", options->columns.dateFormat,
+                     "The date form, such as %d.%m.%Y (%Y %y %m %d %b)");
+  import->add_flag("--json", options->json, "Write the report as JSON");
+  import->callback(
+      [&run, options] { run = [options](CommandContext& o) { return RunImport(*options, o);
+};
+}  // namespace krv
+);
+}
+
+}  // namespace krv

@@ -1,0 +1,64 @@
+// krv list: the catalogue with the size and the date span of each database.
+#include <algorithm>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/data_access.h"
+#include "cli/date_text.h"
+#include "cli/game_names.h"
+#include "cli/text_table.h"
+#include "data/file_name.h"
+#include "data/typed_number.h"
+
+namespace krv {
+namespace {
+
+struct ListOptions {
+  bool json = false;
+};
+
+int RunList(const ListOptions& options, CommandContext& output) {
+  TextTable table({"NAME", "TYPE", "HIGHEST", "DRAWINGS", "FIRST", "LAST"},
+                  {"name", "type", "highest", "drawings", "first", "last"});
+  for (const CatalogEntry& entry : LoadCatalog(output.folder)) {
+    const GameTypeInfo* info = FindGameType(entry.gameType);
+    std::vector<TableCell> row{TableCell::Text(entry.name),
+                               TableCell::Text(std::string(GameTypeWord(entry.gameType))),
+                               info == nullptr   ? TableCell::Missing()
+                               : info->digitGame ? TableCell::Int(9)
+                                                 : TableCell::Int(TypedNumberValue(entry.highest))};
+    if (info == nullptr || !IsPlainFileName(entry.name)) {
+      for (int i = 0; i < 3; ++i) row.push_back(TableCell::Missing());
+    } else {
+      const std::vector<Drawing> drawings =
+          ParseDrawings(LoadFileText(output.folder, DrawingFileName(entry.name)));
+      row.push_back(TableCell::Int(static_cast<long>(drawings.size())));
+      if (drawings.empty()) {
+        row.push_back(TableCell::Missing());
+        row.push_back(TableCell::Missing());
+      } else {
+        auto [first, last] = std::minmax_element(
+            drawings.begin(), drawings.end(),
+            [](const Drawing& a, const Drawing& b) { return a.dateKey < b.dateKey; });
+        row.push_back(TableCell::Text(IsoDate(first->dateKey)));
+        row.push_back(TableCell::Text(IsoDate(last->dateKey)));
+      }
+    }
+    table.AddRow(std::move(row));
+  }
+  output.out << (options.json ? table.ToJson().Dump() : table.Text());
+  return 0;
+}
+
+}  // namespace
+
+void AddListCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<ListOptions>();
+  CLI::App* list = app.add_subcommand(
+      "list", "The databases: name, game type, highest number, drawings, first and last date");
+  list->add_flag("--json", options->json, "Write the table as JSON");
+  list->callback(
+      [&run, options] { run = [options](CommandContext& o) { return RunList(*options, o); }; });
+}
+
+}  // namespace krv

@@ -1,0 +1,113 @@
+// krv analyze, listing and hitchart: the printed reports of KRV30 as text,
+// the same bytes the printer gets; on standard output without the closing
+// form feed, or with --printer to the printer as KRV30 sends them.
+#include <memory>
+#include <optional>
+
+#include "analysis/database_listing.h"
+#include "analysis/digit_report.h"
+#include "analysis/digit_sets.h"
+#include "analysis/display_choice.h"
+#include "analysis/hit_chart.h"
+#include "analysis/lotto_analysis.h"
+#include "analysis/lotto_report.h"
+#include "cli/command_error.h"
+#include "cli/commands.h"
+#include "cli/data_access.h"
+#include "cli/display_option.h"
+#include "platform/printer_device.h"
+
+namespace krv {
+namespace {
+
+struct ReportOptions {
+  std::string name;
+  std::optional<int> last;
+  std::string display;
+  bool printer = false;
+};
+
+int SendReport(const std::string& report, bool toPrinter, CommandContext& context) {
+  if (toPrinter) {
+    const std::unique_ptr<Printer> printer = MakeSystemPrinter();
+    if (!printer->Write(report) || !printer->EndReport()) {
+      throw CommandError(kExitData, "printer", "the report could not be sent");
+    }
+    return kExitOk;
+  }
+  std::string_view text = report;
+  if (!text.empty() && text.back() == '\f') text.remove_suffix(1);
+  context.out << text;
+  return kExitOk;
+}
+
+int RunAnalyze(const ReportOptions& options, CommandContext& context) {
+  const Database database = LoadDatabase(context.folder, options.name);
+  const int entries = EntriesToAnalyze(database, options.last);
+  const AnalysisChoice choice = ChooseDisplay(database, options.display);
+  const std::vector<std::string> numbers = NumbersTexts(database);
+  const int type = database.entry.gameType;
+  std::string report;
+  if (type == static_cast<int>(GameType::Digit3)) {
+    report = ThreeDigitReport(database.entry.name, choice.digits,
+                              AnalyzeThreeDigits(numbers, entries, choice.digits));
+  } else if (type == static_cast<int>(GameType::Digit4)) {
+    report = FourDigitReport(database.entry.name, choice.digits,
+                             AnalyzeFourDigits(numbers, entries, choice.digits));
+  } else {
+    report = LottoReportText(database.entry.name, AnalyzeLotto(numbers, entries, type,
+                                                               database.highest, choice.pickSize));
+  }
+  return SendReport(report, options.printer, context);
+}
+
+int RunListing(const ReportOptions& options, CommandContext& context) {
+  const Database database = LoadDatabase(context.folder, options.name);
+  return SendReport(DatabaseListingReport(database.entry.name, database.drawings), options.printer,
+                    context);
+}
+
+int RunHitChart(const ReportOptions& options, CommandContext& context) {
+  const Database database = LoadDatabase(context.folder, options.name);
+  const int type = database.entry.gameType;
+  const std::optional<std::string> report =
+      database.info->digitGame
+          ? DigitHitChartReport(database.entry.name, type, database.drawings)
+          : HitChartReport(database.entry.name, type, database.highest, database.drawings);
+  if (!report) {
+    throw CommandError(kExitData, database.fileName, "a drawing without a date stops the chart");
+  }
+  return SendReport(*report, options.printer, context);
+}
+
+CLI::App* AddReport(CLI::App& app, CommandRun& run, const char* name, const char* description,
+                    int (*command)(const ReportOptions&, CommandContext&),
+                    const std::shared_ptr<ReportOptions>& options) {
+  CLI::App* sub = app.add_subcommand(name, description);
+  sub->add_option("NAME", options->name, "The database")->required();
+  sub->add_flag("--printer", options->printer,
+                "Send the report to the printer, as KRV30 does, instead of standard output");
+  sub->callback([&run, options, command] {
+    run = [options, command](CommandContext& c) { return command(*options, c); };
+  });
+  return sub;
+}
+
+}  // namespace
+
+void AddReportCommands(CLI::App& app, CommandRun& run) {
+  auto analyze = std::make_shared<ReportOptions>();
+  CLI::App* sub = AddReport(app, run, "analyze",
+                            "The printed analysis: the numbers of the last N drawings counted "
+                            "and ranked, and the picks of one display",
+                            RunAnalyze, analyze);
+  sub->add_option("--last", analyze->last,
+                  "The drawings to analyse, 10 up to all of them (default: all)");
+  sub->add_option("--display", analyze->display, DisplayOptionHelp());
+  AddReport(app, run, "listing", "The printed list of every drawing", RunListing,
+            std::make_shared<ReportOptions>());
+  AddReport(app, run, "hitchart", "The printed hit chart of the last 25 drawings", RunHitChart,
+            std::make_shared<ReportOptions>());
+}
+
+}  // namespace krv

@@ -1,0 +1,181 @@
+#include "cli/import_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/date_text.h"
+#include "cli/delimited_text.h"
+
+namespace krv {
+namespace {
+
+const ImportGame kSix{FindGameType(6), 49};
+const ImportGame kBonus{FindGameType(8), 39};
+const ImportGame kPick3{FindGameType(3), 9};
+
+// The outcome of each data row: "DATEKEY NUMBERS" or "line N: reason".
+std::vector<std::string> Outcomes(const std::string& text, const ImportGame& game,
+                                  const ImportOptions& options = {}) {
+  const ImportRows rows = ReadImportRows(text, game, options);
+  EXPECT_EQ(rows.optionError, "");
+  std::vector<std::pair<int, std::string>> byLine;
+  for (const ImportedDrawing& d : rows.drawings) {
+    byLine.emplace_back(d.line, std::string(d.dateKey) + " " + std::string(d.numbers));
+  }
+  for (const RejectedRow& r : rows.rejected) {
+    byLine.emplace_back(r.line, "line " + std::to_string(r.line) + ": " + r.reason);
+  }
+  std::sort(byLine.begin(), byLine.end());
+  std::vector<std::string> outcomes;
+  outcomes.reserve(byLine.size());
+  for (auto& [line, outcome] : byLine) outcomes.push_back(outcome);
+  return outcomes;
+}
+
+struct RowCase {
+  const char* what;
+  const ImportGame* game;
+  std::string text;
+  std::string outcome;
+};
+
+TEST(CliImportRows, EachRowFormHasItsOutcome) {
+  const std::vector<RowCase> cases = {
+      {"ISO date, commas", &kSix, "2015-10-07,49,3,17,22,8,30\n", "20151007 03-08-17-22-30-49"},
+      {"MM/DD/YYYY", &kSix, "10/07/2015,1,2,3,4,5,6\n", "20151007 01-02-03-04-05-06"},
+      {"M/D/YYYY", &kSix, "3/5/1997,1,2,3,4,5,6\n", "19970305 01-02-03-04-05-06"},
+      {"YYYYMMDD", &kSix, "19970305,1,2,3,4,5,6\n", "19970305 01-02-03-04-05-06"},
+      {"ISO with a time part", &kSix, "2015-10-07T00:00:00,1,2,3,4,5,6\n",
+       "20151007 01-02-03-04-05-06"},
+      {"date with a blank and a time", &kSix, "10/07/2015 22:59,1,2,3,4,5,6\n",
+       "20151007 01-02-03-04-05-06"},
+      {"semicolons", &kSix, "2015-10-07;1;2;3;4;5;6\n", "20151007 01-02-03-04-05-06"},
+      {"tabs", &kSix, "2015-10-07\t1\t2\t3\t4\t5\t6\n", "20151007 01-02-03-04-05-06"},
+      {"numbers in one field with blanks", &kSix, "2015-10-07,01 02 03 04 05 06\n",
+       "20151007 01-02-03-04-05-06"},
+      {"numbers in one field with dashes", &kSix, "2015-10-07;01-02-03-04-05-06\n",
+       "20151007 01-02-03-04-05-06"},
+      {"numbers in one field with bars", &kSix, "2015-10-07,1|2|3|4|5|6\n",
+       "20151007 01-02-03-04-05-06"},
+      {"numbers in one quoted field with commas", &kSix, "\"2015-10-07\",\"1,2,3,4,5,6\"\n",
+       "20151007 01-02-03-04-05-06"},
+      {"date not first", &kSix, "7,2015-10-07,1,2,3,4,5\n", "20151007 01-02-03-04-05-07"},
+      {"carriage returns", &kSix, "2015-10-07,1,2,3,4,5,6\r\n", "20151007 01-02-03-04-05-06"},
+      {"too few numbers", &kSix, "2015-10-07,1,2,3,4,5\n",
+       "line 1: 5 numbers, a 6-number game draws 6"},
+      {"too many numbers", &kSix, "2015-10-07,1,2,3,4,5,6,7\n",
+       "line 1: 7 numbers, a 6-number game draws 6"},
+      {"out of range", &kSix, "2015-10-07,1,2,3,4,5,50\n", "line 1: 50 is out of range 1-49"},
+      {"zero", &kSix, "2015-10-07,0,2,3,4,5,6\n", "line 1: 0 is out of range 1-49"},
+      {"repeated number", &kSix, "2015-10-07,1,2,3,4,5,3\n", "line 1: 3 is drawn twice"},
+      {"not a number", &kSix, "2015-10-07,1,2,3,4,5,x6\n", "line 1: \"x6\" is not a number"},
+      {"bad date", &kSix, "2015-02-30,1,2,3,4,5,6\n", "line 1: bad date \"2015-02-30\""},
+      {"no date at all", &kSix, "1,2,3,4,5,6\n", "line 1: no date in the row"},
+      {"bonus as the k+1th number", &kBonus, "2015-10-07,10,20,30,39,5,7\n",
+       "20151007 05-10-20-30-39 (B-07)"},
+      {"bonus may equal a main number", &kBonus, "2015-10-07,10,20,30,39,5,20\n",
+       "20151007 05-10-20-30-39 (B-20)"},
+      {"bonus game without its bonus", &kBonus, "2015-10-07,10,20,30,39,5\n",
+       "line 1: 5 numbers, a 5-number + bonus ball game draws 5 and a bonus ball"},
+      {"a line of a drawing file", &kBonus, "\"20151007\",\"05-10-20-30-39 (B-07)\"\r\n",
+       "20151007 05-10-20-30-39 (B-07)"},
+      {"bonus column by header", &kBonus, "Date,Bonus,Numbers\n2015-10-07,7,10 20 30 39 5\n",
+       "20151007 05-10-20-30-39 (B-07)"},
+      {"empty bonus column", &kBonus, "Date,Numbers,Powerball\n2015-10-07,10 20 30 39 5,\n",
+       "line 2: no bonus ball"},
+      {"bonus on a game without one", &kSix,
+       "date,n1,n2,n3,n4,n5,n6,bonus\n"
+       "2015-10-07,1,2,3,4,5,6,7\n",
+       "line 2: a bonus ball, but a 6-number game has none (--numbers-col names the numbers)"},
+      {"digits together", &kPick3, "2015-10-07,047\n", "20151007 047"},
+      {"digits apart", &kPick3, "2015-10-07,0,4,7\n", "20151007 047"},
+      {"digits with dashes", &kPick3, "2015-10-07,0-4-7\n", "20151007 047"},
+      {"two digits of three", &kPick3, "2015-10-07,4,7\n",
+       "line 1: 2 digits, a 3-digit game has 3"},
+      {"a number in a digit game", &kPick3, "2015-10-07,0,4,17\n", "line 1: 17 is not a digit 0-9"},
+  };
+  for (const RowCase& c : cases) {
+    EXPECT_EQ(Outcomes(c.text, *c.game), std::vector<std::string>{c.outcome}) << c.what;
+  }
+}
+
+TEST(CliImportRows, HeaderBlankLinesAndLineNumbers) {
+  const std::string text =
+      "Draw Date;Winning Numbers\n"
+      "\n"
+      "2015-10-07;1 2 3 4 5 6\n"
+      " ; \n"
+      "2015-10-08;1 2 3 4 5\n"
+      "2015-10-09;6 5 4 3 2 1\n";
+  const ImportRows rows = ReadImportRows(text, kSix, {});
+  EXPECT_TRUE(rows.header);
+  EXPECT_EQ(rows.separator, ';');
+  EXPECT_EQ(Outcomes(text, kSix),
+            (std::vector<std::string>{"20151007 01-02-03-04-05-06",
+                                      "line 5: 5 numbers, a 6-number game draws 6",
+                                      "20151009 01-02-03-04-05-06"}));
+  // Without a header the first row is a drawing; a first row with a
+  // mistyped date is refused, not taken for a header.
+  EXPECT_FALSE(ReadImportRows("2015-10-07,1,2,3,4,5,6\n", kSix, {}).header);
+  EXPECT_EQ(
+      Outcomes("2015-99-07,1,2,3,4,5,6\n2015-10-08,1,2,3,4,5,6\n", kSix),
+      (std::vector<std::string>{"line 1: bad date \"2015-99-07\"", "20151008 01-02-03-04-05-06"}));
+}
+
+TEST(CliImportRows, ColumnsByNameOrPosition) {
+  const std::string text =
+      "Draw Date,Winning Numbers,Mega Ball,Multiplier\n"
+      "09/26/2020,11 21 27 36 32,24,3\n";
+  ImportOptions options;
+  options.numberColumns = {"winning numbers"};
+  EXPECT_EQ(Outcomes(text, kBonus, options),
+            std::vector<std::string>{"20200926 11-21-27-32-36 (B-24)"});
+  options.numberColumns = {"2"};
+  options.bonusColumn = "4";
+  EXPECT_EQ(Outcomes(text, kBonus, options),
+            std::vector<std::string>{"20200926 11-21-27-32-36 (B-03)"});
+  // Digits taken in the order the columns are named.
+  ImportOptions digits;
+  digits.dateColumn = "4";
+  digits.numberColumns = {"3", "2", "1"};
+  EXPECT_EQ(Outcomes("7,4,0,2015-10-07\n", kPick3, digits),
+            std::vector<std::string>{"20151007 047"});
+  ImportOptions missing;
+  missing.numberColumns = {"numbers"};
+  EXPECT_EQ(ReadImportRows(text, kBonus, missing).optionError,
+            "no column \"numbers\" in the header row");
+  EXPECT_EQ(ReadImportRows("2015-10-07,1,2,3,4,5,6\n", kSix, missing).optionError,
+            "no column \"numbers\": the file has no header row");
+}
+
+TEST(CliImportRows, DateFormats) {
+  EXPECT_EQ(ParseDateKey("07.10.2015", "%d.%m.%Y"), "20151007");
+  EXPECT_EQ(ParseDateKey("7-Oct-97", "%d-%b-%y"), "19971007");
+  EXPECT_EQ(ParseDateKey("October 7, 2050", "%B %d, %Y"), "20501007");
+  EXPECT_EQ(ParseDateKey("29.02.2015", "%d.%m.%Y"), std::nullopt);
+  EXPECT_EQ(ParseDateKey("2016-02-29"), "20160229");
+  EXPECT_EQ(ParseDateKey("1899-12-31"), std::nullopt);
+  EXPECT_EQ(ParseDateKey("2015-10-07x"), std::nullopt);
+  EXPECT_EQ(ParseDateKey("201510071"), std::nullopt);
+  EXPECT_EQ(ParseDateKey("12"), std::nullopt);
+  ImportOptions options;
+  options.dateFormat = "%d.%m.%Y";
+  EXPECT_EQ(Outcomes("07.10.2015;1;2;3;4;5;6\n", kSix, options),
+            std::vector<std::string>{"20151007 01-02-03-04-05-06"});
+}
+
+TEST(CliImportRows, SeparatorIsTheOneEveryLineHasAlike) {
+  auto detect = [](const std::string& text) { return DetectSeparator(SplitNumberedLines(text)); };
+  EXPECT_EQ(detect("date;numbers\n2015-10-07;1,2,3,4,5,6\n"), ';');
+  EXPECT_EQ(detect("a,b\n1,2\n"), ',');
+  EXPECT_EQ(detect("\"a;b\",c\n\"1;2\",3\n"), ',');
+  EXPECT_EQ(detect("a\tb c\n1\t2 3\n"), '\t');
+  FieldSplitter splitter(',');
+  EXPECT_EQ(splitter.Split(" \"say \"\"hi\"\"\" , x ,"),
+            (std::vector<std::string_view>{"say \"hi\"", "x", ""}));
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,138 @@
+// krv analyze, listing and hitchart print the bytes KRV30 prints: the
+// golden reports of the printer tests, without the closing form feed, or
+// whole when sent to the printer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "krv_cli_fixture.h"
+
+namespace krv {
+namespace {
+
+using CliReports = testing::KrvCliTest;
+
+std::string Golden(const std::string& folder, const std::string& name) {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path().parent_path() / folder / "golden" / name;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << path;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string WithoutFormFeed(std::string bytes) {
+  if (!bytes.empty() && bytes.back() == '\f') bytes.pop_back();
+  return bytes;
+}
+
+// The drawings of the printed lotto analyses' golden files: number j of
+// drawing i is 1 + (7i + 4j) mod 30, the bonus ball 1 + i mod 4, dates one
+// day apart from 1 January 1990.
+std::string SampleLottoFile(int gameType, int count) {
+  const int perGame = gameType == 8 ? 5 : gameType;
+  std::string bytes;
+  char field[16];
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    for (int j = 0; j < perGame; ++j) {
+      std::snprintf(field, sizeof field, "%s%02d", j ? "-" : "", 1 + (7 * i + 4 * j) % 30);
+      text += field;
+    }
+    if (gameType == 8) {
+      std::snprintf(field, sizeof field, " (B-%02d)", 1 + i % 4);
+      text += field;
+    }
+    bytes += "\"" + std::to_string(19900101 + (i / 28) * 100 + i % 28) + "\",\"" + text + "\"\r\n";
+  }
+  return bytes;
+}
+
+TEST_F(CliReports, AnalyzePrintsThePrintedLottoAnalysis) {
+  struct Case {
+    int gameType;
+    const char* highest;
+    const char* display;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {5, "39", "8", "five_every_possibility_of_8.txt"},
+      {8, "39", "6", "five_bonus_every_possibility_of_6.txt"},
+      {6, "36", "36", "six_criss_cross.txt"},
+      {7, "49", "9", "seven_every_possibility_of_9.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    WriteFile("LOTNAMES.KRV", Lines({"\"SAMPLE\",\"" + std::string(c.highest) + "\"," +
+                                     std::to_string(c.gameType)}));
+    WriteFile("SAMPLE.KRV", SampleLottoFile(c.gameType, 12));
+    const testing::KrvResult result =
+        Krv({"analyze", "SAMPLE", "--last", "12", "--display", c.display});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string golden = Golden("lotto", c.golden);
+    ASSERT_EQ(golden.back(), '\f');
+    EXPECT_EQ(result.out, WithoutFormFeed(golden));
+  }
+}
+
+TEST_F(CliReports, AnalyzePrintsThePrintedDigitAnalysisAndSendsItToThePrinter) {
+  const std::vector<std::string> numbers = {"999", "999", "999", "385", "047", "112", "736", "218",
+                                            "554", "069", "471", "335", "802", "615", "370"};
+  std::string file;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    char date[32];
+    std::snprintf(date, sizeof date, "1990%02zu%02zu", 1 + i / 28, 1 + i % 28);
+    file += "\"" + std::string(date) + "\",\"" + numbers[i] + "\"\r\n";
+  }
+  WriteFile("LOTNAMES.KRV", Lines({"\"PICK3\",\"9\",3"}));
+  WriteFile("PICK3.KRV", file);
+  EXPECT_EQ(Krv({"analyze", "PICK3", "--last", "12", "--display", "15"}).out,
+            WithoutFormFeed(Golden("analysis", "three_digit_five_sets.txt")));
+  EXPECT_EQ(Krv({"analyze", "PICK3", "--last", "12", "--display", "criss"}).out,
+            WithoutFormFeed(Golden("analysis", "three_digit_criss_cross.txt")));
+
+  const std::string printed = (std::filesystem::current_path() / "printed.txt").string();
+  setenv("KRV_PRINTER", printed.c_str(), 1);
+  const testing::KrvResult sent =
+      Krv({"analyze", "PICK3", "--last", "12", "--display", "criss", "--printer"});
+  unsetenv("KRV_PRINTER");
+  EXPECT_EQ(sent.status, 0) << sent.err;
+  EXPECT_EQ(sent.out, "");
+  EXPECT_EQ(FileBytes("printed.txt"), Golden("analysis", "three_digit_criss_cross.txt"));
+}
+
+TEST_F(CliReports, ListingPrintsThePrintedListing) {
+  const std::vector<std::string> numbers = {"047", "385", "112", "900", "736", "218",
+                                            "554", "069", "471", "333", "802", "615"};
+  std::vector<std::string> lines;
+  for (int day = 3; day <= 14; ++day) {
+    lines.push_back("\"199703" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\",\"" +
+                    numbers[static_cast<size_t>(day - 3)] + "\"");
+  }
+  WriteFile("LOTNAMES.KRV", Lines({"\"PICK3\",\"9\",3"}));
+  WriteFile("PICK3.KRV", Lines(lines));
+  EXPECT_EQ(Krv({"listing", "pick3"}).out,
+            WithoutFormFeed(Golden("analysis", "listing_pick3_12.txt")));
+}
+
+TEST_F(CliReports, AnalysesNeedTenDrawingsAndAnOfferedDisplay) {
+  WriteFile("LOTNAMES.KRV", Lines({"\"SAMPLE\",\"36\",6"}));
+  WriteFile("SAMPLE.KRV", SampleLottoFile(6, 9));
+  testing::KrvResult few = Krv({"analyze", "SAMPLE"});
+  EXPECT_EQ(few.status, 2);
+  EXPECT_EQ(few.err, "krv: SAMPLE.KRV: an analysis needs at least 10 drawings; it holds 9\n");
+  WriteFile("SAMPLE.KRV", SampleLottoFile(6, 12));
+  EXPECT_EQ(Krv({"analyze", "SAMPLE", "--last", "13"}).err,
+            "krv: --last 13: the drawings to analyse must be 10 to 12\n");
+  EXPECT_EQ(Krv({"analyze", "SAMPLE", "--display", "5"}).err,
+            "krv: --display 5: SAMPLE offers 6, 7, 8, 12, 18, 24, 36\n");
+  EXPECT_EQ(Krv({"analyze", "SAMPLE", "--display", "5"}).status, 1);
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,51 @@
+// Fuzzes the reading of files to import (delimited rows and JSON) for every
+// game type. Besides not crashing: every drawing read is in the stored form
+// of its game with an 8-digit date, every row is accounted for once, and the
+// merged drawing file holds each added drawing.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli/drawing_merge.h"
+#include "cli/import_rows.h"
+#include "cli/json_drawings.h"
+#include "data/game_type.h"
+#include "data/records.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void ReadAs(std::string_view text, const krv::GameTypeInfo& info) {
+  const krv::ImportRows rows = krv::ReadImportRows(text, {&info, info.digitGame ? 9 : 49}, {});
+  int lastLine = 0;
+  for (const krv::ImportedDrawing& d : rows.drawings) {
+    Check(d.line > lastLine);
+    lastLine = d.line;
+    Check(d.dateKey.size() == 8);
+    Check(krv::ParseNumbers(info.type, d.numbers).has_value());
+  }
+  const krv::MergeResult merge = krv::MergeImported({}, rows.drawings, info);
+  Check(merge.added.size() + merge.duplicates == rows.drawings.size());
+  const std::optional<std::string> merged =
+      krv::MergedDrawingText({}, rows.drawings, merge.added, true);
+  Check(merged.has_value());
+  Check(krv::ParseDrawings(*merged).size() == merge.added.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (const krv::GameTypeInfo& info : krv::GameTypes()) {
+    ReadAs(text, info);
+    if (krv::LooksLikeJson(text)) {
+      const krv::JsonRows json = krv::JsonDrawingsAsRows(text);
+      if (json.error.empty()) ReadAs(json.csv, info);
+    }
+  }
+  return 0;
+}
