@@ -33,6 +33,7 @@ stage() {
 build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$jobs"; }
 
 stage setup bash scripts/setup.sh
+stage format bash scripts/check_format.sh
 stage build build dev
 stage unit ctest --preset dev -j"$jobs"
 stage asan-build build asan

@@ -1,10 +1,10 @@
 #include "data/line_form.h"
 
-#include "data/typed_number.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+
+#include "data/typed_number.h"
 
 namespace krv {
 namespace {

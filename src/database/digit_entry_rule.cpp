@@ -66,8 +66,8 @@ Confirmation AskAnyKeyIfOk(Platform& p) {
   return Confirmation::kAccepted;
 }
 
-bool ReadConfirmedDigits(Platform& p, const std::vector<DigitCell>& cells,
-                         const DigitRules& rules, std::string& digits) {
+bool ReadConfirmedDigits(Platform& p, const std::vector<DigitCell>& cells, const DigitRules& rules,
+                         std::string& digits) {
   size_t index = 0;
   for (;;) {
     if (!ReadDigits(p, cells, rules, digits, index)) return false;

@@ -46,8 +46,8 @@ Confirmation AskAnyKeyIfOk(Platform& p);
 
 // Reads every cell, then asks for the confirmation; Backspace there clears
 // the last cell and asks for it again. False when Esc was pressed.
-bool ReadConfirmedDigits(Platform& p, const std::vector<DigitCell>& cells,
-                         const DigitRules& rules, std::string& digits);
+bool ReadConfirmedDigits(Platform& p, const std::vector<DigitCell>& cells, const DigitRules& rules,
+                         std::string& digits);
 
 // Polls until a key arrives, idling in between.
 std::string WaitForKey(Platform& p);

@@ -19,11 +19,16 @@ const std::vector<DigitCell>& DateCells() {
 // against the calendar.
 std::string AllowedDateDigits(const std::string& digits, size_t index) {
   switch (index) {
-    case 0: return "01";
-    case 1: return digits[0] == '1' ? "012" : "0123456789";
-    case 2: return "0123";
-    case 3: return digits[2] == '3' ? "01" : "0123456789";
-    default: return "0123456789";
+    case 0:
+      return "01";
+    case 1:
+      return digits[0] == '1' ? "012" : "0123456789";
+    case 2:
+      return "0123";
+    case 3:
+      return digits[2] == '3' ? "01" : "0123456789";
+    default:
+      return "0123456789";
   }
 }
 
@@ -56,8 +61,8 @@ DateEntry EnterDrawingDate(Platform& p, SharedState& state) {
   std::string digits;
   if (!ReadConfirmedDigits(p, DateCells(), rules, digits)) return DateEntry::kAborted;
 
-  state.lastDate = DrawingDate{digits.substr(0, 2), digits.substr(2, 2),
-                               FullYear(digits.substr(4, 2))};
+  state.lastDate =
+      DrawingDate{digits.substr(0, 2), digits.substr(2, 2), FullYear(digits.substr(4, 2))};
   p.console.SetColor(15, 12);
   p.console.Locate(10, 0);
   CenterText(p, " DRAWING DATE IS: " + ShownDate(state.lastDate) + " ");

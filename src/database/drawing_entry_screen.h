@@ -29,7 +29,6 @@ void ShowDatePrompts(Platform& p);
 // folder's lock. When it is on disk entriesAdded goes up and report reads
 // " LAST ENTRY ADDED WAS " with the drawing; when it could not be stored a
 // notice says why and report says that the drawing was not saved.
-bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers,
-                  std::string& report);
+bool StoreDrawing(Platform& p, SharedState& state, const std::string& numbers, std::string& report);
 
 }  // namespace krv

@@ -5,9 +5,9 @@
 
 #include "data/files.h"
 #include "data/game_type.h"
+#include "suite/folder_change.h"
 #include "ui/keys.h"
 #include "ui/sounds.h"
-#include "suite/folder_change.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -15,13 +15,20 @@ namespace {
 
 std::string SortingText(int gameType) {
   switch (gameType) {
-    case 3: return "Sorting 3-Digit Database!";
-    case 4: return "Sorting 4-Digit Database!";
-    case 5: return "Sorting 5-Digit Database!";
-    case 6: return "Sorting 6-Digit Database!";
-    case 7: return "Sorting 7-Digit Database!";
-    case 8: return "Sorting Bonusball Database!";
-    default: return "";
+    case 3:
+      return "Sorting 3-Digit Database!";
+    case 4:
+      return "Sorting 4-Digit Database!";
+    case 5:
+      return "Sorting 5-Digit Database!";
+    case 6:
+      return "Sorting 6-Digit Database!";
+    case 7:
+      return "Sorting 7-Digit Database!";
+    case 8:
+      return "Sorting Bonusball Database!";
+    default:
+      return "";
   }
 }
 

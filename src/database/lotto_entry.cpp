@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/game_type.h"
 #include "database/database_commands.h"
 #include "database/digit_entry_rule.h"
 #include "database/drawing_date_entry.h"
 #include "database/drawing_entry_screen.h"
 #include "database/finish_drawing_entry.h"
-#include "data/game_type.h"
 #include "suite/main_screen.h"
 #include "ui/mouse.h"
 #include "ui/window.h"
@@ -75,7 +75,8 @@ bool AcceptCell(Platform& p, const LottoForm& form, const std::string& digits, s
 
 std::string NumbersText(const LottoForm& form, const std::string& digits) {
   std::vector<int> values;
-  for (size_t i = 0; i + 1 < digits.size(); i += 2) values.push_back(std::stoi(digits.substr(i, 2)));
+  for (size_t i = 0; i + 1 < digits.size(); i += 2)
+    values.push_back(std::stoi(digits.substr(i, 2)));
   if (form.strict) {
     std::sort(values.begin(), values.begin() + static_cast<long>(form.mainNumbers));
   }
@@ -93,8 +94,9 @@ void EnterLottoDrawings(Platform& p, SharedState& state) {
   state.entriesAdded = 0;
   HideMouse(p);
   PrintSortOptionLine(p, state);
-  const std::string word = state.gameType == 5 ? " 5-DIGIT" : state.gameType == 7 ? " 7-DIGIT"
-                                                                                  : " 6-DIGIT";
+  const std::string word = state.gameType == 5   ? " 5-DIGIT"
+                           : state.gameType == 7 ? " 7-DIGIT"
+                                                 : " 6-DIGIT";
   PrintEntryHeading(p, state.selectedName, word + " DATABASE ");
   const std::string promptWord = state.gameType == 7   ? " 7-Digit"
                                  : state.gameType == 8 ? " First Five"

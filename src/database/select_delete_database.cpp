@@ -27,8 +27,8 @@ std::vector<std::string> CatalogListItems(const std::vector<CatalogEntry>& entri
 
 // The entry chosen from the catalogue list, or nullptr when cancelled.
 const CatalogEntry* ChooseEntry(Platform& p, const SharedState& state,
-                                const std::vector<CatalogEntry>& entries,
-                                const std::string& title, ColorAttribute titleColour) {
+                                const std::vector<CatalogEntry>& entries, const std::string& title,
+                                ColorAttribute titleColour) {
   const int chosen = ScrollMenu(p, CatalogListItems(entries),
                                 {.title = title,
                                  .top = 8,
@@ -97,8 +97,8 @@ void DeleteDatabase(Platform& p, SharedState& state) {
     if (state.soundMode != 0) {
       for (double hz : {1800.0, 1200.0, 1800.0, 1200.0}) p.speaker.Tone(hz, kMsPerTick);
     }
-    if (const CatalogEntry* entry = ChooseEntry(p, state, entries,
-                                                " WARNING: About to DELETE Database ", kBlinkingWhiteOnRed)) {
+    if (const CatalogEntry* entry = ChooseEntry(
+            p, state, entries, " WARNING: About to DELETE Database ", kBlinkingWhiteOnRed)) {
       RemoveDatabase(p, state, entry->name);
     }
   }

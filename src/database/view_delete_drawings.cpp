@@ -19,12 +19,18 @@ namespace {
 
 int ListWidth(int gameType) {
   switch (gameType) {
-    case 3: return 21;
-    case 4: return 22;
-    case 5: return 32;
-    case 6: return 35;
-    case 7: return 38;
-    default: return 39;
+    case 3:
+      return 21;
+    case 4:
+      return 22;
+    case 5:
+      return 32;
+    case 6:
+      return 35;
+    case 7:
+      return 38;
+    default:
+      return 39;
   }
 }
 

@@ -89,9 +89,11 @@ void FillAnalysisStatistics(Platform& p, const SharedState& state) {
   PrintAt(p, "Number of entries to analyze: " + state.entriesToAnalyze, 7, 5, colour);
 }
 
-std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder, std::string_view databaseName) {
+std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
+                                            std::string_view databaseName) {
   std::vector<std::string> numbers;
-  for (Drawing& drawing : ReadDrawings(folder, databaseName)) numbers.push_back(std::move(drawing.numbers));
+  for (Drawing& drawing : ReadDrawings(folder, databaseName))
+    numbers.push_back(std::move(drawing.numbers));
   return numbers;
 }
 

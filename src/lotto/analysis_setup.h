@@ -48,7 +48,8 @@ void FillAnalysisStatistics(Platform& p, const SharedState& state);
 // The numbers text of every record of the database's drawing file, in file
 // order (the file is created empty when missing). All records are kept,
 // however many, so that the last N are always the most recent drawings.
-std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder, std::string_view databaseName);
+std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
+                                            std::string_view databaseName);
 
 // The display pop-up; the chosen item, 1-based, or 1 when it was left with
 // Esc (the run then goes on as for item 1 in every respect).

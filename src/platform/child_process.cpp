@@ -53,7 +53,8 @@ int RunChild(const std::vector<std::string>& argv, const ChildOptions& options) 
   // A child that dies before reading all its input must not kill us; and,
   // as with system(), Ctrl+C and Ctrl+\ typed while the child runs are the
   // child's to answer: the shell the user works in must not end us.
-  struct sigaction ignore {}, previous {}, previousInt {}, previousQuit {};
+  struct sigaction ignore {
+  }, previous{}, previousInt{}, previousQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &previous);

@@ -10,10 +10,10 @@
 namespace krv {
 
 struct ChildOptions {
-  bool searchPath = true;     // execvp (PATH search) or execv (path as given)
-  std::string stdinBytes;     // fed to the child's standard input when useStdin
+  bool searchPath = true;  // execvp (PATH search) or execv (path as given)
+  std::string stdinBytes;  // fed to the child's standard input when useStdin
   bool useStdin = false;
-  bool quiet = false;         // child's stdout and stderr to /dev/null
+  bool quiet = false;             // child's stdout and stderr to /dev/null
   std::string* output = nullptr;  // when set, collects the child's stdout
   // Variables set in the child's environment (name, value), over ours.
   std::vector<std::pair<std::string, std::string>> environment;

@@ -8,8 +8,8 @@
 namespace krv {
 
 std::uint16_t Clock::Ticks() const {
-  return static_cast<std::uint16_t>(
-      static_cast<std::uint64_t>(std::floor(NowMs() / kMsPerTick)) & 0xFFFF);
+  return static_cast<std::uint16_t>(static_cast<std::uint64_t>(std::floor(NowMs() / kMsPerTick)) &
+                                    0xFFFF);
 }
 
 double Clock::SecondsSinceMidnight() const {
@@ -34,9 +34,15 @@ LocalTime SystemClock::Local() const {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm parts{};
   localtime_r(&seconds, &parts);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-  return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                   parts.tm_min,         parts.tm_sec,     static_cast<int>(ms.count())};
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  return LocalTime{parts.tm_year + 1900,
+                   parts.tm_mon + 1,
+                   parts.tm_mday,
+                   parts.tm_hour,
+                   parts.tm_min,
+                   parts.tm_sec,
+                   static_cast<int>(ms.count())};
 }
 
 void SystemClock::SleepMs(double ms) {

@@ -44,51 +44,51 @@ struct Quirk {
 };
 
 constexpr Quirk kQuirks[] = {
-    {'[', -1, 'A', Ext(scan::kUp)},       // xterm/vt100 normal cursor mode; CSI 1;5A is Ctrl+Up
-    {'[', -1, 'B', Ext(scan::kDown)},     // same, Down
-    {'[', -1, 'C', Ext(scan::kRight)},    // same, Right
-    {'[', -1, 'D', Ext(scan::kLeft)},     // same, Left
-    {'[', -1, 'H', Ext(scan::kHome)},     // xterm and its descendants send Home as CSI H
-    {'[', -1, 'F', Ext(scan::kEnd)},      // ... and End as CSI F
-    {'[', -1, 'Z', Ext(scan::kShiftTab)}, // back-tab (kcbt) everywhere
-    {'[', -1, 'E', kNothing},             // xterm keypad 5 without NumLock: no key of ours
-    {'[', -1, 'P', Ext(fkey::kF1)},       // xterm modified F1 (CSI 1;2P): Shift etc. dropped
-    {'[', -1, 'Q', Ext(fkey::kF1 + 1)},   // ... F2
-    {'[', -1, 'R', Ext(fkey::kF1 + 2)},   // ... F3
-    {'[', -1, 'S', Ext(fkey::kF1 + 3)},   // ... F4
-    {'[', 1, '~', Ext(scan::kHome)},      // vt220 "Find", which tmux and screen send for Home
-    {'[', 2, '~', Ext(scan::kInsert)},    // vt220 Insert
-    {'[', 3, '~', Ext(scan::kDelete)},    // vt220 Remove = Delete
-    {'[', 4, '~', Ext(scan::kEnd)},       // vt220 "Select", which tmux and screen send for End
-    {'[', 5, '~', Ext(scan::kPageUp)},    // vt220 Prev Screen
-    {'[', 6, '~', Ext(scan::kPageDown)},  // vt220 Next Screen
-    {'[', 7, '~', Ext(scan::kHome)},      // rxvt Home
-    {'[', 8, '~', Ext(scan::kEnd)},       // rxvt End
-    {'[', 11, '~', Ext(fkey::kF1)},       // rxvt and old xterm F1-F4 (vt220 has no F1-F5)
-    {'[', 12, '~', Ext(fkey::kF1 + 1)},   // ... F2
-    {'[', 13, '~', Ext(fkey::kF1 + 2)},   // ... F3
-    {'[', 14, '~', Ext(fkey::kF1 + 3)},   // ... F4
-    {'[', 15, '~', Ext(fkey::kF1 + 4)},   // F5 on every vt220-like terminal
-    {'[', 17, '~', Ext(fkey::kF1 + 5)},   // F6 (16 is skipped by the vt220 numbering)
-    {'[', 18, '~', Ext(fkey::kF1 + 6)},   // F7
-    {'[', 19, '~', Ext(fkey::kF1 + 7)},   // F8
-    {'[', 20, '~', Ext(fkey::kF1 + 8)},   // F9
-    {'[', 21, '~', kTapAlt},              // F10 stands for a tap of Alt: it opens the menu bar
-    {'[', 23, '~', Ext(fkey::kF11)},      // F11 (22 skipped as well)
-    {'[', 24, '~', Ext(fkey::kF12)},      // F12
-    {'[', 200, '~', kNothing},            // bracketed paste start: the pasted text comes as keys
-    {'[', 201, '~', kNothing},            // bracketed paste end
-    {'O', -1, 'A', Ext(scan::kUp)},       // application cursor mode (after smkx, or tmux's choice)
-    {'O', -1, 'B', Ext(scan::kDown)},     // same, Down
-    {'O', -1, 'C', Ext(scan::kRight)},    // same, Right
-    {'O', -1, 'D', Ext(scan::kLeft)},     // same, Left
-    {'O', -1, 'H', Ext(scan::kHome)},     // application-mode Home
-    {'O', -1, 'F', Ext(scan::kEnd)},      // application-mode End
-    {'O', -1, 'P', Ext(fkey::kF1)},       // xterm, tmux, vt100 PF1-PF4 = F1-F4
-    {'O', -1, 'Q', Ext(fkey::kF1 + 1)},   // ... F2
-    {'O', -1, 'R', Ext(fkey::kF1 + 2)},   // ... F3
-    {'O', -1, 'S', Ext(fkey::kF1 + 3)},   // ... F4
-    {'O', -1, 'M', kEnterKey},            // keypad Enter in application keypad mode
+    {'[', -1, 'A', Ext(scan::kUp)},        // xterm/vt100 normal cursor mode; CSI 1;5A is Ctrl+Up
+    {'[', -1, 'B', Ext(scan::kDown)},      // same, Down
+    {'[', -1, 'C', Ext(scan::kRight)},     // same, Right
+    {'[', -1, 'D', Ext(scan::kLeft)},      // same, Left
+    {'[', -1, 'H', Ext(scan::kHome)},      // xterm and its descendants send Home as CSI H
+    {'[', -1, 'F', Ext(scan::kEnd)},       // ... and End as CSI F
+    {'[', -1, 'Z', Ext(scan::kShiftTab)},  // back-tab (kcbt) everywhere
+    {'[', -1, 'E', kNothing},              // xterm keypad 5 without NumLock: no key of ours
+    {'[', -1, 'P', Ext(fkey::kF1)},        // xterm modified F1 (CSI 1;2P): Shift etc. dropped
+    {'[', -1, 'Q', Ext(fkey::kF1 + 1)},    // ... F2
+    {'[', -1, 'R', Ext(fkey::kF1 + 2)},    // ... F3
+    {'[', -1, 'S', Ext(fkey::kF1 + 3)},    // ... F4
+    {'[', 1, '~', Ext(scan::kHome)},       // vt220 "Find", which tmux and screen send for Home
+    {'[', 2, '~', Ext(scan::kInsert)},     // vt220 Insert
+    {'[', 3, '~', Ext(scan::kDelete)},     // vt220 Remove = Delete
+    {'[', 4, '~', Ext(scan::kEnd)},        // vt220 "Select", which tmux and screen send for End
+    {'[', 5, '~', Ext(scan::kPageUp)},     // vt220 Prev Screen
+    {'[', 6, '~', Ext(scan::kPageDown)},   // vt220 Next Screen
+    {'[', 7, '~', Ext(scan::kHome)},       // rxvt Home
+    {'[', 8, '~', Ext(scan::kEnd)},        // rxvt End
+    {'[', 11, '~', Ext(fkey::kF1)},        // rxvt and old xterm F1-F4 (vt220 has no F1-F5)
+    {'[', 12, '~', Ext(fkey::kF1 + 1)},    // ... F2
+    {'[', 13, '~', Ext(fkey::kF1 + 2)},    // ... F3
+    {'[', 14, '~', Ext(fkey::kF1 + 3)},    // ... F4
+    {'[', 15, '~', Ext(fkey::kF1 + 4)},    // F5 on every vt220-like terminal
+    {'[', 17, '~', Ext(fkey::kF1 + 5)},    // F6 (16 is skipped by the vt220 numbering)
+    {'[', 18, '~', Ext(fkey::kF1 + 6)},    // F7
+    {'[', 19, '~', Ext(fkey::kF1 + 7)},    // F8
+    {'[', 20, '~', Ext(fkey::kF1 + 8)},    // F9
+    {'[', 21, '~', kTapAlt},               // F10 stands for a tap of Alt: it opens the menu bar
+    {'[', 23, '~', Ext(fkey::kF11)},       // F11 (22 skipped as well)
+    {'[', 24, '~', Ext(fkey::kF12)},       // F12
+    {'[', 200, '~', kNothing},             // bracketed paste start: the pasted text comes as keys
+    {'[', 201, '~', kNothing},             // bracketed paste end
+    {'O', -1, 'A', Ext(scan::kUp)},        // application cursor mode (after smkx, or tmux's choice)
+    {'O', -1, 'B', Ext(scan::kDown)},      // same, Down
+    {'O', -1, 'C', Ext(scan::kRight)},     // same, Right
+    {'O', -1, 'D', Ext(scan::kLeft)},      // same, Left
+    {'O', -1, 'H', Ext(scan::kHome)},      // application-mode Home
+    {'O', -1, 'F', Ext(scan::kEnd)},       // application-mode End
+    {'O', -1, 'P', Ext(fkey::kF1)},        // xterm, tmux, vt100 PF1-PF4 = F1-F4
+    {'O', -1, 'Q', Ext(fkey::kF1 + 1)},    // ... F2
+    {'O', -1, 'R', Ext(fkey::kF1 + 2)},    // ... F3
+    {'O', -1, 'S', Ext(fkey::kF1 + 3)},    // ... F4
+    {'O', -1, 'M', kEnterKey},             // keypad Enter in application keypad mode
 };
 
 std::optional<KeyAction> LookUp(char intro, int param, char final) {

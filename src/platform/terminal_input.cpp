@@ -38,9 +38,8 @@ bool TerminalLooksMouseCapable(const char* term, bool hasMouseKey) {
   if (hasMouseKey) return true;
   if (term == nullptr) return false;
   const std::string_view name(term);
-  for (std::string_view family :
-       {"xterm", "screen", "tmux", "rxvt", "alacritty", "kitty", "foot", "wezterm", "vte",
-        "gnome", "konsole", "putty"}) {
+  for (std::string_view family : {"xterm", "screen", "tmux", "rxvt", "alacritty", "kitty", "foot",
+                                  "wezterm", "vte", "gnome", "konsole", "putty"}) {
     if (name.find(family) != std::string_view::npos) return true;
   }
   return name == "st" || name.rfind("st-", 0) == 0;

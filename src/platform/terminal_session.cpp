@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/terminal_check.h"
 #include "platform/kitty_keyboard.h"
+#include "platform/terminal_check.h"
 
 namespace krv {
 

@@ -59,10 +59,10 @@ void ShowExitScreen(Platform& p, const SharedState& state) {
   struct Frame {
     int left, width;
   };
-  static constexpr Frame kFrames[] = {
-      {37, 2},  {37, 4},  {37, 6},  {36, 8},  {35, 10}, {34, 12}, {33, 14}, {32, 16},
-      {31, 18}, {30, 20}, {29, 22}, {28, 24}, {27, 26}, {26, 28}, {25, 30}, {24, 32},
-      {23, 34}, {22, 36}, {21, 38}, {20, 40}, {19, 42}, {17, 44}};
+  static constexpr Frame kFrames[] = {{37, 2},  {37, 4},  {37, 6},  {36, 8},  {35, 10}, {34, 12},
+                                      {33, 14}, {32, 16}, {31, 18}, {30, 20}, {29, 22}, {28, 24},
+                                      {27, 26}, {26, 28}, {25, 30}, {24, 32}, {23, 34}, {22, 36},
+                                      {21, 38}, {20, 40}, {19, 42}, {17, 44}};
   p.console.SetColor(14, 1);
   for (const Frame& f : kFrames) {
     FrameTone(p, state.soundMode, f.width * f.width + 50);

@@ -23,7 +23,9 @@ AfterCommand Redraw(Platform& p, SharedState& state) {
   return AfterCommand::kWaitForUser;
 }
 
-void WorkPanel(Platform& p, const SharedState& state) { DrawPanel(p, 4, 5, 22, 75, state.soundMode); }
+void WorkPanel(Platform& p, const SharedState& state) {
+  DrawPanel(p, 4, 5, 22, 75, state.soundMode);
+}
 
 // A command that runs an action and then waits for the user.
 template <typename Action>

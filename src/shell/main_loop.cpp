@@ -1,8 +1,8 @@
 #include "shell/main_loop.h"
 
 #include "shell/about_exit.h"
-#include "suite/main_screen.h"
 #include "shell/menu_table.h"
+#include "suite/main_screen.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 

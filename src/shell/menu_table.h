@@ -22,7 +22,7 @@ using MenuCommand = std::function<AfterCommand(Platform& p, SharedState& state, 
 
 struct CommandItem {
   std::string text{};  // "~": a separator line
-  int hotkey = 0;    // 1-based position of the hotkey letter in the text; 0 none
+  int hotkey = 0;      // 1-based position of the hotkey letter in the text; 0 none
   bool enabled = true;
   Mark mark = Mark::kNone;
   MenuCommand run{};  // empty for a separator

@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
 #include "shell/main_loop.h"
+#include "shell/title_screen.h"
 #include "suite/main_screen.h"
 #include "suite/settings.h"
-#include "shell/title_screen.h"
 #include "ui/keys.h"
 
 namespace krv {

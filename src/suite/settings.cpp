@@ -13,20 +13,29 @@ namespace krv {
 
 int SoundModeFromLetter(char letter, int current) {
   switch (letter) {
-    case 'A': return 1;
-    case 'B': return 2;
-    case 'C': return 3;
-    case 'D': return 0;
-    default: return current;
+    case 'A':
+      return 1;
+    case 'B':
+      return 2;
+    case 'C':
+      return 3;
+    case 'D':
+      return 0;
+    default:
+      return current;
   }
 }
 
 char SoundLetter(int soundMode) {
   switch (soundMode) {
-    case 1: return 'A';
-    case 2: return 'B';
-    case 3: return 'C';
-    default: return 'D';
+    case 1:
+      return 'A';
+    case 2:
+      return 'B';
+    case 3:
+      return 'C';
+    default:
+      return 'D';
   }
 }
 

@@ -20,8 +20,8 @@ struct SharedState {
   std::string selectedName;  // at most 8 characters; empty: nothing selected
   int gameType = 0;          // a GameType; 0 when nothing is selected
   std::string highestNumber;
-  int soundMode = 0;         // a SoundMode
-  std::string sortFlag;      // "Y", "N" or whatever SORT.DAT held
+  int soundMode = 0;     // a SoundMode
+  std::string sortFlag;  // "Y", "N" or whatever SORT.DAT held
   int totalEntries = 0;
   std::string entriesToAnalyze;
   int keepMenuRow = 0;

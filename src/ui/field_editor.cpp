@@ -18,22 +18,29 @@ const std::string kDigits = "0123456789";
 const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 struct FieldRules {
-  bool any = false;             // every character is taken
-  std::string allowed;          // otherwise only these
-  bool leadingMinus = false;    // "-" only first, nothing before it
-  bool capitals = false;        // letters are capitalised as typed
+  bool any = false;           // every character is taken
+  std::string allowed;        // otherwise only these
+  bool leadingMinus = false;  // "-" only first, nothing before it
+  bool capitals = false;      // letters are capitalised as typed
 };
 
 // The type names are compared exactly; an unknown type takes nothing.
 FieldRules RulesOf(const std::string& type) {
   FieldRules r;
-  if (type == "I" || type == "i") r.allowed = kDigits;
-  else if (type == "W" || type == "w") r.allowed = kDigits + "-", r.leadingMinus = true;
-  else if (type == "F" || type == "f") r.allowed = "-01234567890.", r.leadingMinus = true;
-  else if (type == "A" || type == "a") r.allowed = kLetters + "-" + kDigits + " ";
-  else if (type == "B" || type == "b") r.allowed = kLetters;
-  else if (type == "YN" || type == "yn") r.allowed = "YyNn";
-  else if (type == "x" || type == "X" || type.empty()) r.any = true;
+  if (type == "I" || type == "i")
+    r.allowed = kDigits;
+  else if (type == "W" || type == "w")
+    r.allowed = kDigits + "-", r.leadingMinus = true;
+  else if (type == "F" || type == "f")
+    r.allowed = "-01234567890.", r.leadingMinus = true;
+  else if (type == "A" || type == "a")
+    r.allowed = kLetters + "-" + kDigits + " ";
+  else if (type == "B" || type == "b")
+    r.allowed = kLetters;
+  else if (type == "YN" || type == "yn")
+    r.allowed = "YyNn";
+  else if (type == "x" || type == "X" || type.empty())
+    r.any = true;
   r.capitals = type == "A" || type == "X";
   return r;
 }
@@ -64,9 +71,7 @@ void Chirp(Platform& p, const Field& f) {
   if (f.sound > 0) ErrorChirp(p, f.sound);
 }
 
-void PlaceCursor(Platform& p, const Field& f) {
-  p.console.Locate(f.row, f.col + f.pos - 1);
-}
+void PlaceCursor(Platform& p, const Field& f) { p.console.Locate(f.row, f.col + f.pos - 1); }
 
 void ShowCursorShape(Platform& p, const Field& f) {
   p.console.SetCursorShape(f.insert ? f.insertCursorStart : f.overwriteCursorStart,
@@ -143,14 +148,16 @@ void TypeCharacter(Platform& p, Field& f, const FieldRules& rules, char c) {
 }
 
 // Waits for a key or a left-button release; false when Alt is held.
-bool WaitForKey(Platform& p, int mouseEnabled, bool capitals, std::string& key, ButtonCount& click) {
+bool WaitForKey(Platform& p, int mouseEnabled, bool capitals, std::string& key,
+                ButtonCount& click) {
   for (;;) {
     if (AltHeld(p)) return false;
     click = MouseReleases(p, button::kLeft, mouseEnabled);
     if (click.count > 0) return true;
     key = PollKey(p);
     if (!key.empty()) {
-      if (capitals && key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (capitals && key.size() == 1)
+        key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
       return true;
     }
     p.Idle();

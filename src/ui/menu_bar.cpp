@@ -14,9 +14,9 @@ namespace krv {
 namespace {
 
 constexpr std::uint8_t kBullet = 7;
-constexpr std::uint8_t kTeeLeft = 195;   // ├
+constexpr std::uint8_t kTeeLeft = 195;     // ├
 constexpr std::uint8_t kHorizontal = 196;  // ─
-constexpr std::uint8_t kTeeRight = 180;  // ┤
+constexpr std::uint8_t kTeeRight = 180;    // ┤
 constexpr int kBorderSingle = 2;
 
 std::string Trim(const std::string& s) {
@@ -59,11 +59,16 @@ struct WorkItem {
 // The mark after its item is chosen (or, for a group, another one is).
 Mark Flipped(Mark mark) {
   switch (mark) {
-    case Mark::kToggleOff: return Mark::kToggleOn;
-    case Mark::kToggleOn: return Mark::kToggleOff;
-    case Mark::kGroupOff: return Mark::kGroupOn;
-    case Mark::kGroupOn: return Mark::kGroupOff;
-    case Mark::kNone: break;
+    case Mark::kToggleOff:
+      return Mark::kToggleOn;
+    case Mark::kToggleOn:
+      return Mark::kToggleOff;
+    case Mark::kGroupOff:
+      return Mark::kGroupOn;
+    case Mark::kGroupOn:
+      return Mark::kGroupOff;
+    case Mark::kNone:
+      break;
   }
   return Mark::kNone;
 }
@@ -221,7 +226,8 @@ void Bar::DrawItem(int k, ColorAttribute attr) {
   const int row = top_ + k;
   if (it.separator) {
     std::string line(1, static_cast<char>(kTeeLeft));
-    line += std::string(static_cast<size_t>(std::max(0, Width(cur_))), static_cast<char>(kHorizontal));
+    line +=
+        std::string(static_cast<size_t>(std::max(0, Width(cur_))), static_cast<char>(kHorizontal));
     line += static_cast<char>(kTeeRight);
     PrintAt(p_, line, row, left_, c_.normal);
     return;
@@ -563,7 +569,8 @@ MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
   MenuBarChoice choice;
   choice.menu = cur_;
   int chosen = curItem_;
-  if (curItem_ > ItemCount(cur_) || curItem_ < 0 || lastKeyEsc_ || IsSeparator(curItem_)) chosen = 0;
+  if (curItem_ > ItemCount(cur_) || curItem_ < 0 || lastKeyEsc_ || IsSeparator(curItem_))
+    chosen = 0;
   choice.item = chosen;
 
   // Flash the chosen item, then change the marks.

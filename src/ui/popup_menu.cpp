@@ -29,8 +29,10 @@ PopUpAction KeyAction(Platform& p, PopUp& m, const std::string& key, bool& handl
     const int code = static_cast<unsigned char>(key[1]);
     if (code == scan::kDown || code == scan::kUp) {
       m.previous = m.current;
-      if (code == scan::kDown) m.current = m.current == m.count ? 1 : m.current + 1;
-      else m.current = m.current == 1 ? m.count : m.current - 1;
+      if (code == scan::kDown)
+        m.current = m.current == m.count ? 1 : m.current + 1;
+      else
+        m.current = m.current == 1 ? m.count : m.current - 1;
       return PopUpAction::kMoved;
     }
   }

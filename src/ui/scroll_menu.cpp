@@ -19,7 +19,19 @@ constexpr std::uint8_t kTriangleUp = 30, kTriangleDown = 31, kDoubleLine = 205;
 constexpr double kRepeatAfterSeconds = 0.5;
 constexpr double kSecondsPerDay = 86400.0;
 
-enum class ListCommand { kNone, kEnter, kEsc, kDown, kUp, kJump, kPageUp, kPageDown, kHome, kEnd, kOther };
+enum class ListCommand {
+  kNone,
+  kEnter,
+  kEsc,
+  kDown,
+  kUp,
+  kJump,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kOther
+};
 
 struct ListMenu {
   int top, left, bottom, right;
@@ -80,7 +92,8 @@ void DrawList(Platform& p, ListMenu& m) {
   m.last = std::min(m.last, m.count);
   for (int k = 0; k < m.visible; ++k) {
     const int item = m.first + k;
-    if (item <= m.count && item != m.current) PrintAt(p, m.padded[item - 1], m.top + 3 + k, m.left + 1, m.normal);
+    if (item <= m.count && item != m.current)
+      PrintAt(p, m.padded[item - 1], m.top + 3 + k, m.left + 1, m.normal);
   }
   PrintAt(p, m.padded[m.current - 1], CurrentRow(m), m.left + 1, m.highlight);
   if (m.scrollBar) {
@@ -108,13 +121,20 @@ ListCommand CommandOfKey(const std::string& key) {
   if (key == "\x1b") return ListCommand::kEsc;
   if (key.size() != 2 || key[0] != '\0') return ListCommand::kOther;
   switch (static_cast<unsigned char>(key[1])) {
-    case scan::kDown: return ListCommand::kDown;
-    case scan::kUp: return ListCommand::kUp;
-    case scan::kPageUp: return ListCommand::kPageUp;
-    case scan::kPageDown: return ListCommand::kPageDown;
-    case scan::kHome: return ListCommand::kHome;
-    case scan::kEnd: return ListCommand::kEnd;
-    default: return ListCommand::kOther;
+    case scan::kDown:
+      return ListCommand::kDown;
+    case scan::kUp:
+      return ListCommand::kUp;
+    case scan::kPageUp:
+      return ListCommand::kPageUp;
+    case scan::kPageDown:
+      return ListCommand::kPageDown;
+    case scan::kHome:
+      return ListCommand::kHome;
+    case scan::kEnd:
+      return ListCommand::kEnd;
+    default:
+      return ListCommand::kOther;
   }
 }
 
@@ -131,7 +151,8 @@ ListCommand ScrollBarInput(Platform& p, ListMenu& m, int row) {
   if (!down) m.pressTimerRunning = false;
   const bool newPress = press.count > 0;
   if (newPress && row >= m.top + 4 && row <= m.bottom - 2) {
-    const double target = (row - m.top - 4) * static_cast<double>(m.count) / std::max(1, m.visible - 3) + 1;
+    const double target =
+        (row - m.top - 4) * static_cast<double>(m.count) / std::max(1, m.visible - 3) + 1;
     m.jumpTarget = std::min(RoundHalfEven(target), m.count);
     return ListCommand::kJump;
   }
@@ -312,7 +333,8 @@ ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
   }
 
   HideMouse(p, mouseEnabled);
-  if (flash && chosen > 0) FlashMenuItem(p, padded[chosen - 1], CurrentRow(m), left + 1, highlight, normal);
+  if (flash && chosen > 0)
+    FlashMenuItem(p, padded[chosen - 1], CurrentRow(m), left + 1, highlight, normal);
   CloseWindow(p, stack);
   ShowMouse(p, mouseEnabled);
   result.item = chosen;

@@ -33,11 +33,24 @@ void FillFrame(Platform& p, int top, int left, int bottom, int right, ColorAttri
 void DrawShadow(Platform& p, int top, int left, int bottom, int right, Shadow shadow) {
   int dr = 0, dc = 0;
   switch (shadow) {
-    case Shadow::kUpperLeft: dr = -1; dc = -2; break;
-    case Shadow::kUpperRight: dr = -1; dc = 2; break;
-    case Shadow::kLowerRight: dr = 1; dc = 2; break;
-    case Shadow::kLowerLeft: dr = 1; dc = -2; break;
-    default: return;
+    case Shadow::kUpperLeft:
+      dr = -1;
+      dc = -2;
+      break;
+    case Shadow::kUpperRight:
+      dr = -1;
+      dc = 2;
+      break;
+    case Shadow::kLowerRight:
+      dr = 1;
+      dc = 2;
+      break;
+    case Shadow::kLowerLeft:
+      dr = 1;
+      dc = -2;
+      break;
+    default:
+      return;
   }
   for (int r = top + dr; r <= bottom + dr; ++r) {
     for (int c = left + dc; c <= right + dc; ++c) {
@@ -149,11 +162,24 @@ void OpenWindow(Platform& p, const ScreenBox& box, const WindowOptions& options,
                 ScreenSaveStack& stack) {
   SavedBlock block{box.top, box.left, box.bottom, box.right, {}, false};
   switch (options.shadow) {
-    case Shadow::kUpperLeft: block.top -= 1; block.left -= 2; break;
-    case Shadow::kUpperRight: block.top -= 1; block.right += 2; break;
-    case Shadow::kLowerRight: block.bottom += 1; block.right += 2; break;
-    case Shadow::kLowerLeft: block.bottom += 1; block.left -= 2; break;
-    default: break;
+    case Shadow::kUpperLeft:
+      block.top -= 1;
+      block.left -= 2;
+      break;
+    case Shadow::kUpperRight:
+      block.top -= 1;
+      block.right += 2;
+      break;
+    case Shadow::kLowerRight:
+      block.bottom += 1;
+      block.right += 2;
+      break;
+    case Shadow::kLowerLeft:
+      block.bottom += 1;
+      block.left -= 2;
+      break;
+    default:
+      break;
   }
   block.top = std::max(block.top, 1);
   block.left = std::max(block.left, 1);

@@ -150,10 +150,9 @@ TEST_F(DataDrawingFile, SortOnOrdersByDateThenNumbers) {
     ASSERT_TRUE(Ok(AppendDrawing(lock(), "LOTTO", d)));
   }
   ASSERT_TRUE(Ok(OrderDrawingFile(lock(), "LOTTO", true)));
-  EXPECT_EQ(FileBytes("LOTTO.KRV"), Lines({"\"20231231\",\"40-41-42-43-44-45\"",
-                                           "\"20240101\",\"02-03-04-05-06-07\"",
-                                           "\"20240102\",\"01-06-07-08-09-10\"",
-                                           "\"20240102\",\"05-06-07-08-09-10\""}));
+  EXPECT_EQ(FileBytes("LOTTO.KRV"),
+            Lines({"\"20231231\",\"40-41-42-43-44-45\"", "\"20240101\",\"02-03-04-05-06-07\"",
+                   "\"20240102\",\"01-06-07-08-09-10\"", "\"20240102\",\"05-06-07-08-09-10\""}));
 }
 
 TEST_F(DataDrawingFile, RemoveTakesEveryEqualRecordAndKeepsTheRest) {
@@ -206,10 +205,9 @@ TEST_F(DataDrawingFile, SortLinesOrdersRawLinesByUnsignedBytes) {
 // Names that cannot safely become a file name: every operation that would
 // form a path from them refuses and touches nothing, here or in the parent.
 TEST_F(DataBadInput, UnusableNamesNeverFormAPath) {
-  const std::vector<std::string> names = {"",     "../ESCAPE", "A/B",
-                                         "A\\B", "..",        "A..B",
-                                         "TAB\tX", std::string("NUL\0X", 5), "LOTNAMES",
-                                         "tempname"};
+  const std::vector<std::string> names = {
+      "",         "../ESCAPE", "A/B", "A\\B", "..", "A..B", "TAB\tX", std::string("NUL\0X", 5),
+      "LOTNAMES", "tempname"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(ReadDrawings(folder, name).empty());

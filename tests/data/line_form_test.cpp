@@ -20,26 +20,33 @@ struct ReadCase {
 TEST(DataLineFormRead, BadInputFollowsTheRules) {
   const std::string megabyte(1 << 20, 'A');
   const std::vector<ReadCase> cases = {
-      {"canonical", "\"20240101\",\"01-02\"\r\n\"20240102\",\"03-04\"\r\n",
+      {"canonical",
+       "\"20240101\",\"01-02\"\r\n\"20240102\",\"03-04\"\r\n",
        {{"20240101", "01-02"}, {"20240102", "03-04"}}},
       {"LF-only ends", "\"1\",\"a\"\n\"2\",\"b\"\n", {{"1", "a"}, {"2", "b"}}},
       {"CR-only ends", "\"1\",\"a\"\r\"2\",\"b\"\r", {{"1", "a"}, {"2", "b"}}},
       {"no final line end", "\"1\",\"a\"", {{"1", "a"}}},
-      {"blank lines skipped", "\r\n\n  \t \r\n\"1\",\"a\"\r\n\r\n\r\"2\",\"b\"\n\n",
+      {"blank lines skipped",
+       "\r\n\n  \t \r\n\"1\",\"a\"\r\n\r\n\r\"2\",\"b\"\n\n",
        {{"1", "a"}, {"2", "b"}}},
       {"missing field is empty", "\"20240101\"\r\n", {{"20240101", ""}}},
       {"empty fields", ",\r\n", {{"", ""}}},
       {"extra fields ignored", "\"1\",\"a\",\"x\",7\r\n\"2\",\"b\"\r\n", {{"1", "a"}, {"2", "b"}}},
-      {"unbalanced quote stops at its line end", "\"1\",\"a\r\n\"2\",\"b\"\r\n",
+      {"unbalanced quote stops at its line end",
+       "\"1\",\"a\r\n\"2\",\"b\"\r\n",
        {{"1", "a"}, {"2", "b"}}},
       {"unbalanced first field", "\"1,a\r\n\"2\",\"b\"\r\n", {{"1,a", ""}, {"2", "b"}}},
       {"comma inside quotes", "\"1\",\"a,b\"\r\n", {{"1", "a,b"}}},
-      {"unquoted fields, leading blanks skipped", "  20240101 ,\t01-02\r\n",
+      {"unquoted fields, leading blanks skipped",
+       "  20240101 ,\t01-02\r\n",
        {{"20240101 ", "01-02"}}},
       {"text after a closing quote ignored", "\"1\"xy ,\"a\"zz\r\n", {{"1", "a"}}},
-      {"NUL is ordinary text", std::string("\"1\",\"a\0b\"\r\n", 11),
+      {"NUL is ordinary text",
+       std::string("\"1\",\"a\0b\"\r\n", 11),
        {{"1", std::string("a\0b", 3)}}},
-      {"a line of a megabyte", megabyte + ",\"x\"\r\n\"2\",\"b\"\r\n", {{megabyte, "x"}, {"2", "b"}}},
+      {"a line of a megabyte",
+       megabyte + ",\"x\"\r\n\"2\",\"b\"\r\n",
+       {{megabyte, "x"}, {"2", "b"}}},
   };
   for (const ReadCase& c : cases) {
     EXPECT_EQ(ParseDrawings(c.text), c.expected) << c.what;
@@ -48,8 +55,15 @@ TEST(DataLineFormRead, BadInputFollowsTheRules) {
 
 TEST(DataLineFormRead, IntegerFieldTakesLeadingDigits) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"3", 3}, {" 3 ", 3}, {"\"5\"", 5}, {"-4", -4}, {"7x", 7},
-      {"x7", 0}, {"", 0}, {"99999999999", 32767}, {"-99999999999", -32768},
+      {"3", 3},
+      {" 3 ", 3},
+      {"\"5\"", 5},
+      {"-4", -4},
+      {"7x", 7},
+      {"x7", 0},
+      {"", 0},
+      {"99999999999", 32767},
+      {"-99999999999", -32768},
   };
   for (const auto& [field, value] : cases) {
     const std::string line = "\"A\",\"9\"," + field + "\r\n";

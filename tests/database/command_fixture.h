@@ -3,13 +3,13 @@
 // was shown, and helpers to build data files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "support/data_folder.h"
 #include "suite/shared_state.h"
+#include "support/data_folder.h"
 #include "support/test_platform.h"
 
 namespace krv::testing {
@@ -42,8 +42,7 @@ class CommandTest : public DataFolderTest {
   }
   std::string Screen() const { return test::DumpScreen(p.console); }
 
-  static std::string CatalogLine(const std::string& name, const std::string& highest,
-                                 int type) {
+  static std::string CatalogLine(const std::string& name, const std::string& highest, int type) {
     return "\"" + name + "\",\"" + highest + "\"," + std::to_string(type) + "\r\n";
   }
   static std::string DrawingLine(const std::string& dateKey, const std::string& numbers) {

@@ -94,10 +94,28 @@ TEST_F(CreateDatabaseTest, CancelsLeaveEverythingAsItWas) {
   const Case cases[] = {
       {"Main Menu", [&] { ChooseItem(7); }},
       {"Esc in the pop-up", [&] { Key("\x1b"); }},
-      {"blank name", [&] { ChooseItem(1); Key("\r"); }},
-      {"name starting with a blank", [&] { ChooseItem(1); Keys(" abc\r"); }},
-      {"Esc in the name field", [&] { ChooseItem(1); Keys("abc\x1b"); }},
-      {"Esc at the highest number", [&] { ChooseItem(4); Keys("abc\r" "4\x1b"); }},
+      {"blank name",
+       [&] {
+         ChooseItem(1);
+         Key("\r");
+       }},
+      {"name starting with a blank",
+       [&] {
+         ChooseItem(1);
+         Keys(" abc\r");
+       }},
+      {"Esc in the name field",
+       [&] {
+         ChooseItem(1);
+         Keys("abc\x1b");
+       }},
+      {"Esc at the highest number",
+       [&] {
+         ChooseItem(4);
+         Keys(
+             "abc\r"
+             "4\x1b");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

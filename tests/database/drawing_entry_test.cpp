@@ -19,14 +19,37 @@ struct DateCase {
 
 TEST_F(DateEntryTest, DigitRulesAndTwoDigitYears) {
   const DateCase cases[] = {
-      {"13" "0" "15" "97", {"10", "15", "1997"}},  // month 1-3: the 3 is ignored
-      {"12" "321" "97", {"12", "31", "1997"}},     // day 3-2: the 2 is ignored
-      {"0331" "50", {"03", "31", "2050"}},
-      {"0315" "51", {"03", "15", "1951"}},
-      {"0000" "00", {"00", "00", "2000"}},        // not checked against the calendar
-      {"\b0315\b" "6" "99", {"03", "16", "1999"}},  // Backspace at the first digit does nothing
-      {"03\b" "4" "15" "97", {"04", "15", "1997"}},  // from the day back to the month
-      {"0315" "9\b" "88", {"03", "15", "1988"}},   // within the year
+      {"13"
+       "0"
+       "15"
+       "97",
+       {"10", "15", "1997"}},  // month 1-3: the 3 is ignored
+      {"12"
+       "321"
+       "97",
+       {"12", "31", "1997"}},  // day 3-2: the 2 is ignored
+      {"0331"
+       "50",
+       {"03", "31", "2050"}},
+      {"0315"
+       "51",
+       {"03", "15", "1951"}},
+      {"0000"
+       "00",
+       {"00", "00", "2000"}},  // not checked against the calendar
+      {"\b0315\b"
+       "6"
+       "99",
+       {"03", "16", "1999"}},  // Backspace at the first digit does nothing
+      {"03\b"
+       "4"
+       "15"
+       "97",
+       {"04", "15", "1997"}},  // from the day back to the month
+      {"0315"
+       "9\b"
+       "88",
+       {"03", "15", "1988"}},  // within the year
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -95,10 +118,14 @@ TEST_F(DigitEntryTest, StoresTheDigitsAsDrawnUnderTheDateKey) {
 
 TEST_F(DigitEntryTest, FourDigitsWithBackspaceInsideAndAtTheConfirmation) {
   Select("PICK4", 4);
-  Keys("0101" "05");
+  Keys(
+      "0101"
+      "05");
   Key("x");
   Key(kBack);  // at the first digit: ignored
-  Keys("12\b" "345");
+  Keys(
+      "12\b"
+      "345");
   Key(kBack);  // at the confirmation: the last digit again
   Keys("9");
   Key("x");
@@ -203,26 +230,22 @@ struct LottoCase {
 
 TEST_F(LottoEntryTest, NumbersAsStored) {
   const LottoCase cases[] = {
-      {"strict: a repeated 03 rings and its second digit is asked again", 6, "Y",
-       "4903170382235", "03-08-17-22-35-49", 1},
-      {"sort off: as typed, the duplicate kept", 6, "N",
-       "490317032208", "49-03-17-03-22-08", 0},
-      {"a SORT.DAT without a letter counts as on", 5, "",
-       "00115040302", "01-02-03-04-15", 1},
-      {"bonus ball 00 is asked again without the bell", 8, "Y",
-       "1020304050007", "10-20-30-40-50 (B-07)", 0},
-      {"bonus ball may equal a main number", 8, "Y",
-       "504030201020", "10-20-30-40-50 (B-20)", 0},
-      {"7 numbers: 00 rings", 7, "Y",
-       "007111213141516", "07-11-12-13-14-15-16", 1},
+      {"strict: a repeated 03 rings and its second digit is asked again", 6, "Y", "4903170382235",
+       "03-08-17-22-35-49", 1},
+      {"sort off: as typed, the duplicate kept", 6, "N", "490317032208", "49-03-17-03-22-08", 0},
+      {"a SORT.DAT without a letter counts as on", 5, "", "00115040302", "01-02-03-04-15", 1},
+      {"bonus ball 00 is asked again without the bell", 8, "Y", "1020304050007",
+       "10-20-30-40-50 (B-07)", 0},
+      {"bonus ball may equal a main number", 8, "Y", "504030201020", "10-20-30-40-50 (B-20)", 0},
+      {"7 numbers: 00 rings", 7, "Y", "007111213141516", "07-11-12-13-14-15-16", 1},
       {"Backspace at the confirmation returns to number 7's second digit", 7, "Y",
        "01020304050607\b9", "01-02-03-04-05-06-09", 0},
       {"Backspace from a number's first digit goes to the previous second digit", 5, "N",
        "01\b\b0902030405", "09-02-03-04-05", 0},
-      {"Backspace from the bonus ball goes back to number 5", 8, "Y",
-       "0102030405\b699", "01-02-03-04-06 (B-99)", 0},
-      {"Backspace at number 1's first digit is ignored", 5, "Y",
-       "\b0102030405", "01-02-03-04-05", 0},
+      {"Backspace from the bonus ball goes back to number 5", 8, "Y", "0102030405\b699",
+       "01-02-03-04-06 (B-99)", 0},
+      {"Backspace at number 1's first digit is ignored", 5, "Y", "\b0102030405", "01-02-03-04-05",
+       0},
   };
   for (const LottoCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,8 +295,8 @@ TEST_F(LottoEntryTest, LottoFilesAreSortedEvenWithTheSortOptionOff) {
   Key("x");
   Key(kEsc);
   EnterLottoDrawings(p, state);
-  EXPECT_EQ(FileBytes("LOTTO6.KRV"),
-            DrawingLine("19970315", "06-05-04-03-02-01") + DrawingLine("19970316", "01-02-03-04-05-06"));
+  EXPECT_EQ(FileBytes("LOTTO6.KRV"), DrawingLine("19970315", "06-05-04-03-02-01") +
+                                         DrawingLine("19970316", "01-02-03-04-05-06"));
   EXPECT_TRUE(display.EverShown(" LAST ENTRY ADDED WAS 03/15/1997 06-05-04-03-02-01 "));
   EXPECT_TRUE(display.EverShown("Sorting 6-Digit Database!"));
 }

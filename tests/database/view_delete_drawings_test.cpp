@@ -34,7 +34,8 @@ TEST_F(ViewDeleteDrawingsTest, DeleteRemovesEveryEqualRecordAndKeepsTheOtherNumb
                              DrawingLine("19970315", "048") + DrawingLine("19970315", "047"));
   Choose(2);
   DeleteDrawing(p, state);
-  EXPECT_EQ(FileBytes("PICK3.KRV"), DrawingLine("19970314", "123") + DrawingLine("19970315", "048"));
+  EXPECT_EQ(FileBytes("PICK3.KRV"),
+            DrawingLine("19970314", "123") + DrawingLine("19970315", "048"));
 }
 
 TEST_F(ViewDeleteDrawingsTest, ABonusBallDrawingIsListedAndMatchedWithItsBonus) {
@@ -81,7 +82,8 @@ TEST_F(ViewDeleteDrawingsTest, EveryDrawingOfALargeDatabaseCanBeReached) {
   input.Pause(1000);
   DeleteDrawing(p, state);
   EXPECT_TRUE(display.EverShown("PICK3.KRV (1201)"));
-  EXPECT_EQ(FileBytes("PICK3.KRV"), file.substr(0, file.size() - DrawingLine("19970315", "999").size()));
+  EXPECT_EQ(FileBytes("PICK3.KRV"),
+            file.substr(0, file.size() - DrawingLine("19970315", "999").size()));
 }
 
 TEST_F(ViewDeleteDrawingsTest, NothingToListGoesBackToTheMainScreen) {

@@ -1,9 +1,8 @@
 // Starting outside programs from an argument vector.
-#include <csignal>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

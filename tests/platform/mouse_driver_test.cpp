@@ -77,8 +77,8 @@ TEST(MouseDriver, PressAndReleaseCountersAreReadAndClearedByFunctions5And6) {
   r = Call(m, 5, button::kLeft);
   EXPECT_EQ(r.ax, 1);
   EXPECT_EQ(r.bx, 2);
-  EXPECT_EQ(r.cx, 48);  // the last press, column 7
-  EXPECT_EQ(r.dx, 40);  // row 6
+  EXPECT_EQ(r.cx, 48);                         // the last press, column 7
+  EXPECT_EQ(r.dx, 40);                         // row 6
   EXPECT_EQ(Call(m, 5, button::kLeft).bx, 0);  // cleared by the read
   r = Call(m, 6, button::kLeft);
   EXPECT_EQ(r.bx, 1);

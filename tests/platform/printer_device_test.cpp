@@ -27,8 +27,9 @@ std::string ReadFile(const fs::path& path) {
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("krv_printer_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("krv_printer_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     Save("KRV_PRINTER");
@@ -85,9 +86,12 @@ TEST_F(PrinterTest, UnwritableTargetIsAFailureNeverSuccess) {
 TEST_F(PrinterTest, SpoolerGetsTheWholeReportAsOneJobAndAFailedJobIsSentAgain) {
   const fs::path jobs = dir_ / "jobs";
   const fs::path failFlag = dir_ / "fail";
-  MakeScript("lp", "if [ -e '" + failFlag.string() + "' ]; then exit 1; fi\n"
-                   "{ /bin/cat; echo '<end of job>'; } >> '" + jobs.string() + "'\n"
-                   "echo 'request id is test-1'");
+  MakeScript("lp", "if [ -e '" + failFlag.string() +
+                       "' ]; then exit 1; fi\n"
+                       "{ /bin/cat; echo '<end of job>'; } >> '" +
+                       jobs.string() +
+                       "'\n"
+                       "echo 'request id is test-1'");
   SpoolerPrinter printer((dir_ / "lp").string());
   EXPECT_TRUE(printer.Write("PAGE "));
   EXPECT_TRUE(printer.Write("ONE\f"));
@@ -153,7 +157,8 @@ TEST(LpstatAnswer, NamesADefaultDestination) {
       {"", false},
       {"system default destination: \n", false},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(NamesDefaultDestination(text), expected) << text;
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(NamesDefaultDestination(text), expected) << text;
 }
 
 }  // namespace

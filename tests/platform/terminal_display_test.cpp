@@ -1,4 +1,6 @@
 // The terminal display on a real pseudo-terminal, run in a child process.
+#include "platform/terminal_display.h"
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/terminal_display.h"
 #include "platform/terminal_session.h"
 
 namespace krv {

@@ -57,8 +57,8 @@ TEST_F(AboutExitTest, ShellBannerThenAFreshMainScreen) {
   Platform p{t.clock, t.input, t.display, t.speaker, t.printer, launcher};
   launcher.console = &p.console;
   RunCommandShell(p, state);
-  EXPECT_EQ(launcher.banner,
-            std::string(16, ' ') + "Type EXIT to return to QUORVANE GOLD 3.0" + std::string(24, ' '));
+  EXPECT_EQ(launcher.banner, std::string(16, ' ') + "Type EXIT to return to QUORVANE GOLD 3.0" +
+                                 std::string(24, ' '));
   EXPECT_EQ(launcher.calls.size(), 1u);
   ASSERT_EQ(launcher.shellStarts.size(), 1u);
   EXPECT_EQ(launcher.shellStarts[0].promptRow, 3) << "the prompt on the row below the banner";

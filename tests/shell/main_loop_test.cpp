@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "data/settings_file.h"
-#include "suite/main_screen.h"
 #include "shell/menu_table.h"
+#include "suite/main_screen.h"
 #include "support/suite_fixture.h"
 
 namespace krv {
@@ -47,7 +47,7 @@ TEST_F(MainLoopTest, SoundTickIsStoredAndTheNextWindowTicks) {
 
 TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
   state.soundMode = 2;
-  t.input.Alt("o", 200).Key("o", 200);       // Turn Sound Off
+  t.input.Alt("o", 200).Key("o", 200);                   // Turn Sound Off
   t.input.Alt("o", 200).Key("z", 200).Key("\x1b", 200);  // a refused key, then Esc
   ThenExit(t.input);
   MainLoop(t.p, state);
@@ -62,8 +62,8 @@ TEST_F(MainLoopTest, OnlyALeftButtonAloneOnRowOneOpensTheBar) {
   // Both buttons go down together and come up together: state 3 throughout.
   t.input.Press(button::kLeft, 1, 30, 100).Press(button::kRight, 1, 30, 0);
   t.input.Release(button::kLeft, 1, 30, 60).Release(button::kRight, 1, 30, 0);
-  t.input.Click(button::kLeft, 2, 10, 100);            // not the menu row
-  t.input.Click(button::kLeft, 1, 70, 1000);           // the date
+  t.input.Click(button::kLeft, 2, 10, 100);   // not the menu row
+  t.input.Click(button::kLeft, 1, 70, 1000);  // the date
   t.input.Key("\x1b", 300);
   ThenExit(t.input);
   MainLoop(t.p, state);

@@ -45,7 +45,8 @@ TEST_F(MainScreenTest, BoxStatusDateAndShadow) {
   DrawMainScreen(t.p, state);
   EXPECT_EQ(state.selectedName, "");
   EXPECT_EQ(Row(11, 14, 54), "╔" + kRule + "╗");
-  EXPECT_EQ(Row(12, 14, 54), "║" + std::string(19, ' ') + "QUORVANE Gold" + std::string(20, ' ') + "║");
+  EXPECT_EQ(Row(12, 14, 54),
+            "║" + std::string(19, ' ') + "QUORVANE Gold" + std::string(20, ' ') + "║");
   EXPECT_EQ(Row(13, 14, 1), "║");
   EXPECT_EQ(Row(13, 67, 1), "║");
   EXPECT_EQ(Row(14, 14, 54),
@@ -104,7 +105,7 @@ TEST_F(MainScreenTest, TitleScreenBannerAndLines) {
   // Product name, two lines of block letters from column 6.
   EXPECT_EQ(Row(3, 6, 7), " █████ ");
   EXPECT_EQ(Row(7, 6, 7), " ██████");  // the tail of the Q
-  EXPECT_EQ(Row(9, 6, 7), "██   ██");   // V
+  EXPECT_EQ(Row(9, 6, 7), "██   ██");  // V
   EXPECT_EQ(Attrs(3, 7, 1), "1F");
   // The edition word in brown from column 30.
   EXPECT_EQ(Row(15, 30, 7), " ██████");  // G

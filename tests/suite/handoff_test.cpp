@@ -47,7 +47,8 @@ Console SomeScreen() {
   Console c;
   for (int row = 1; row <= kScreenRows; ++row)
     for (int col = 1; col <= kScreenCols; ++col)
-      c.Put(row, col, static_cast<std::uint8_t>(row * 7 + col), static_cast<ColorAttribute>(row + col * 3));
+      c.Put(row, col, static_cast<std::uint8_t>(row * 7 + col),
+            static_cast<ColorAttribute>(row + col * 3));
   c.Locate(23, 41);
   c.SetColor(30, 5);
   return c;
@@ -124,8 +125,8 @@ TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
 TEST_F(HandOffTest, CatalogueTextsTravelAsTheCatalogueHoldsThem) {
   // The program writes names of up to 8 characters and highest numbers of
   // up to 12; a hand-written catalogue line may hold longer ones.
-  for (const std::string& text :
-       std::vector<std::string>{"", "9", " 49", "49 (the max)", "LOTTERY66", std::string(255, '7')}) {
+  for (const std::string& text : std::vector<std::string>{"", "9", " 49", "49 (the max)",
+                                                          "LOTTERY66", std::string(255, '7')}) {
     for (const bool asName : {false, true}) {
       SharedState s = FullState();
       (asName ? s.selectedName : s.highestNumber) = text;
@@ -160,9 +161,9 @@ TEST_F(HandOffTest, DamagedRecordsAreRefusedWhole) {
   const std::string good = EncodeHandOff(FullState(), SomeScreen());
   std::vector<std::string> bad = {
       "",
-      good.substr(0, good.size() - 1),                 // cut short
-      good.substr(0, good.find("screen=")),            // a field missing
-      good + "gameType=6\n",                           // a field twice
+      good.substr(0, good.size() - 1),       // cut short
+      good.substr(0, good.find("screen=")),  // a field missing
+      good + "gameType=6\n",                 // a field twice
       "QUORVANE-HANDOFF 2" + good.substr(good.find('\n')),
   };
   // One field with a value out of its range or not of its form.
@@ -362,7 +363,8 @@ TEST_F(HandOffTest, CompanionBesideTheProgramGetsTheStateWithStartedByMain) {
   EXPECT_EQ(test::RowText(launcher.screen, 20, 1, 5), "under");
   // Back here only because the start failed: state unchanged, and said so.
   EXPECT_EQ(state, before);
-  EXPECT_EQ(test::RowText(p.console, 12, 30, 19), "The program TEPIDAR") << test::DumpScreen(p.console);
+  EXPECT_EQ(test::RowText(p.console, 12, 30, 19), "The program TEPIDAR")
+      << test::DumpScreen(p.console);
   EXPECT_EQ(test::RowText(p.console, 13, 30, 21), "could not be started.");
   EXPECT_FALSE(std::filesystem::exists(launcher.calls[0][2]));
 }
@@ -374,7 +376,8 @@ TEST_F(HandOffTest, MissingCompanionIsNamedAndNothingIsStarted) {
   std::filesystem::permissions("MIDPOINT", std::filesystem::perms::owner_all);
   std::filesystem::create_directory("bin");
   t.input.Key("x", 100);
-  StartCompanionFrom(t.p, state, kAveragePositionProgram, std::filesystem::absolute("bin").string());
+  StartCompanionFrom(t.p, state, kAveragePositionProgram,
+                     std::filesystem::absolute("bin").string());
   EXPECT_TRUE(t.launcher.calls.empty());
   EXPECT_EQ(state, before);
   EXPECT_TRUE(OnScreen("The program MIDPOINT")) << Screen();

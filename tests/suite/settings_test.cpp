@@ -13,10 +13,10 @@ TEST_F(SettingsTest, SoundFileLettersGiveTheirModesAndOthersKeepTheValue) {
     std::string content;
     int before, after;
   } cases[] = {
-      {"A", 0, 1}, {"B", 0, 2}, {"C", 3, 3}, {"D", 2, 0},
-      {"a", 2, 2},   // letters are upper case only
-      {"X", 3, 3},   // unknown letter
-      {"", 1, 1},    // an empty file holds no letter
+      {"A", 0, 1}, {"B", 0, 2}, {"C", 3, 3},
+      {"D", 2, 0}, {"a", 2, 2},  // letters are upper case only
+      {"X", 3, 3},               // unknown letter
+      {"", 1, 1},                // an empty file holds no letter
   };
   for (const Case& c : cases) {
     WriteFile(kSoundFileName, c.content);

@@ -55,7 +55,9 @@ ScriptedInput& ScriptedInput::Alt(const std::string& code, double pauseMs) {
   return Event(InputEvent::AltChord(code), pauseMs);
 }
 
-ScriptedInput& ScriptedInput::AltTap(double pauseMs) { return Event(InputEvent::AltTap(), pauseMs); }
+ScriptedInput& ScriptedInput::AltTap(double pauseMs) {
+  return Event(InputEvent::AltTap(), pauseMs);
+}
 
 ScriptedInput& ScriptedInput::Press(int which, int row, int col, double pauseMs) {
   return Event(InputEvent::Press(which, row, col), pauseMs);

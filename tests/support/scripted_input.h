@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "support/fake_clock.h"
 #include "platform/event_source.h"
 #include "platform/keyboard.h"
+#include "support/fake_clock.h"
 
 namespace krv {
 

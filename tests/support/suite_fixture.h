@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_folder.h"
 #include "suite/shared_state.h"
+#include "support/data_folder.h"
 #include "support/test_platform.h"
 #include "ui/window.h"
 

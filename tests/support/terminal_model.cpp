@@ -215,7 +215,7 @@ void TerminalModel::Csi(char final) {
       Sgr();
       return;
     case 'c':
-      if (privateMode) return;  // the Linux console's cursor shape
+      if (privateMode) return;      // the Linux console's cursor shape
       if (params_.empty()) return;  // the device attributes query: no effect on the screen
       break;
     case 'u':

@@ -11,8 +11,8 @@
 #include "support/capturing_printer.h"
 #include "support/fake_clock.h"
 #include "support/null_display.h"
-#include "support/scripted_input.h"
 #include "support/recording_speaker.h"
+#include "support/scripted_input.h"
 
 namespace krv::test {
 

@@ -23,7 +23,9 @@ TEST(ReadLine, EchoesEditsAndEnds) {
       {"Backspace blanks the last cell", {"a", "b", "c", "\b", "\b", "d", "\r"}, "ad", "ad      "},
       {"Backspace on nothing", {"\b", "x", "\r"}, "x", "x       "},
       {"extended keys and control characters are ignored",
-       {ExtendedKey(scan::kLeft), "\t", "\x1b", "a", "\x7f", "/", "\r"}, "a/", "a/      "},
+       {ExtendedKey(scan::kLeft), "\t", "\x1b", "a", "\x7f", "/", "\r"},
+       "a/",
+       "a/      "},
       {"the length is bounded", {"1", "2", "3", "4", "5", "6", "\r"}, "1234", "1234    "},
   };
   for (const auto& c : cases) {

@@ -142,14 +142,17 @@ TEST(PullDownMenu, KeyboardScripts) {
        1, 1, 0},
       {"Down over a separator lands below it",
        [](ScriptedInput& s) {
-         s.Key("f", 100).Extended(scan::kDown, 100).Extended(scan::kDown, 100)
-             .Extended(scan::kDown, 100).Key(kEnter, 100);
+         s.Key("f", 100)
+             .Extended(scan::kDown, 100)
+             .Extended(scan::kDown, 100)
+             .Extended(scan::kDown, 100)
+             .Key(kEnter, 100);
        },
        1, 5, 0},
       {"Up over a separator lands above it",
        [](ScriptedInput& s) {
          s.Key("f", 100);
-         for (int i = 0; i < 4; ++i) s.Extended(scan::kDown, 100);  // 2, 3, 5, 6
+         for (int i = 0; i < 4; ++i) s.Extended(scan::kDown, 100);              // 2, 3, 5, 6
          s.Extended(scan::kUp, 100).Extended(scan::kUp, 100).Key(kEnter, 100);  // 5, 3
        },
        1, 3, 0},
@@ -163,12 +166,17 @@ TEST(PullDownMenu, KeyboardScripts) {
        1, 1, 0},
       {"Right in an open menu opens the next with item 1",
        [](ScriptedInput& s) {
-         s.Key("f", 100).Extended(scan::kDown, 100).Extended(scan::kRight, 100).Extended(scan::kDown, 100)
+         s.Key("f", 100)
+             .Extended(scan::kDown, 100)
+             .Extended(scan::kRight, 100)
+             .Extended(scan::kDown, 100)
              .Key(kEnter, 100);
        },
        2, 2, 0},
-      {"e in Files chooses Exit", [](ScriptedInput& s) { s.Key("f", 100).Key("e", 100); }, 1, 12, 0},
-      {"E in Files chooses Exit", [](ScriptedInput& s) { s.Key("F", 100).Key("E", 100); }, 1, 12, 0},
+      {"e in Files chooses Exit", [](ScriptedInput& s) { s.Key("f", 100).Key("e", 100); }, 1, 12,
+       0},
+      {"E in Files chooses Exit", [](ScriptedInput& s) { s.Key("F", 100).Key("E", 100); }, 1, 12,
+       0},
       {"n in Files: the hotkey in the middle of the text",
        [](ScriptedInput& s) { s.Key("f", 100).Key("n", 100); }, 1, 7, 0},
       {"an unmatched letter chirps and keeps the menu open",
@@ -179,7 +187,8 @@ TEST(PullDownMenu, KeyboardScripts) {
        [](ScriptedInput& s) { s.Key("r", 100).Key(kEsc, 100); }, 3, 0, 1},
       {"Esc on the bar: item 0, no chirp", [](ScriptedInput& s) { s.Key(kEsc, 100); }, 1, 0, 0},
       {"End (scan 79) counts as O and opens Options; PgDn (81) as Q",
-       [](ScriptedInput& s) { s.Extended(scan::kEnd, 100).Extended(scan::kPageDown, 100); }, 4, 5, 0},
+       [](ScriptedInput& s) { s.Extended(scan::kEnd, 100).Extended(scan::kPageDown, 100); }, 4, 5,
+       0},
       {"Insert (82) counts as R, Home (71) as G matches nothing",
        [](ScriptedInput& s) {
          s.Extended(scan::kInsert, 100).Extended(scan::kHome, 100).Key(kEnter, 100);
@@ -208,7 +217,8 @@ TEST(PullDownMenu, MouseScripts) {
       {"release on the title leaves item 1 highlighted; Enter chooses it",
        [](ScriptedInput& s) { s.Press(L, 1, 28).Release(L, 1, 28, 60).Key(kEnter, 200); }, 3, 1, 0},
       {"second click on the open title closes without a chirp",
-       [](ScriptedInput& s) { s.Press(L, 1, 6).Release(L, 1, 6, 60).Click(L, 1, 8, 200); }, 1, 0, 0},
+       [](ScriptedInput& s) { s.Press(L, 1, 6).Release(L, 1, 6, 60).Click(L, 1, 8, 200); }, 1, 0,
+       0},
       {"click on another title switches, item 1 highlighted",
        [](ScriptedInput& s) {
          s.Press(L, 1, 6).Release(L, 1, 6, 60).Click(L, 1, 42, 200).Key(kEnter, 200);
@@ -236,7 +246,11 @@ TEST(PullDownMenu, MouseScripts) {
        [](ScriptedInput& s) { s.Click(L, 1, 53, 100).Key(kEnter, 200); }, 5, 1, 0},
       {"click and drag from item back onto the title un-highlights, release closes",
        [](ScriptedInput& s) {
-         s.Press(L, 1, 6).Release(L, 1, 6, 60).Press(L, 3, 10, 200).Move(1, 7, 60).Release(L, 1, 7, 60);
+         s.Press(L, 1, 6)
+             .Release(L, 1, 6, 60)
+             .Press(L, 3, 10, 200)
+             .Move(1, 7, 60)
+             .Release(L, 1, 7, 60);
        },
        1, 0, 0},
   });
@@ -326,8 +340,7 @@ TEST(PullDownMenu, MovingOntoASeparatorHighlightsNothing) {
   r.Run();
   EXPECT_EQ(r.item, 0);
   const Console& c = r.display.Before(onSeparator + 50);
-  for (int row = 3; row <= 14; ++row)
-    EXPECT_EQ(c.Cell(row, 10).attr, 48) << row;
+  for (int row = 3; row <= 14; ++row) EXPECT_EQ(c.Cell(row, 10).attr, 48) << row;
   EXPECT_EQ(RowText(c, 6, 5, 3), "├──");
 }
 
@@ -343,7 +356,10 @@ TEST(PullDownMenu, DisabledItems) {
       {
           {"Enter on a disabled item chirps; the menu stays",
            [](ScriptedInput& s) {
-             s.Key("f", 100).Extended(scan::kDown, 100).Key(kEnter, 100).Extended(scan::kDown, 100)
+             s.Key("f", 100)
+                 .Extended(scan::kDown, 100)
+                 .Key(kEnter, 100)
+                 .Extended(scan::kDown, 100)
                  .Key(kEnter, 100);
            },
            1, 3, 1},
@@ -485,8 +501,11 @@ TEST(PullDownMenu, ScreenUnderTheDropDownIsRestored) {
       r.p.console.Put(row, col, static_cast<std::uint8_t>('A' + (row + col) % 26),
                       static_cast<ColorAttribute>((row * 7 + col) % 128));
   const Console before = r.p.console;
-  r.input.Key("f", 100).Extended(scan::kRight, 100).Extended(scan::kRight, 100)
-      .Extended(scan::kDown, 100).Key(kEnter, 100);
+  r.input.Key("f", 100)
+      .Extended(scan::kRight, 100)
+      .Extended(scan::kRight, 100)
+      .Extended(scan::kDown, 100)
+      .Key(kEnter, 100);
   r.Run();
   EXPECT_EQ(r.menu, 3);
   EXPECT_EQ(r.item, 2);
@@ -501,7 +520,8 @@ TEST(PullDownMenu, CloseOnReturnZeroLeavesTheDropDown) {
   r.input.Key("r", 100).Key(kEnter, 100);
   r.Run(3, 0);
   EXPECT_EQ(r.item, 1);
-  EXPECT_EQ(RowText(r.p.console, 3, 27, 29), "│ Print Database  (Printer)" + std::string(1, ' ') + "│");
+  EXPECT_EQ(RowText(r.p.console, 3, 27, 29),
+            "│ Print Database  (Printer)" + std::string(1, ' ') + "│");
 }
 
 TEST(PullDownMenu, WaitsUntilNoButtonIsHeldBeforeReturning) {
@@ -543,7 +563,9 @@ TEST(PullDownMenu, AltAndF10ThroughTheKeyboardModel) {
        [](ScriptedInput& s) { s.Alt("f").Key(kEnter, 100); }, 1, 1},
       {"Alt+O then S: Toggle Sort", [](ScriptedInput& s) { s.Alt("o").Key("s", 100); }, 4, 10},
       {"F10 then Enter opens the first menu; Down, Enter",
-       [](ScriptedInput& s) { s.AltTap().Key(kEnter, 100).Extended(scan::kDown, 100).Key(kEnter, 100); },
+       [](ScriptedInput& s) {
+         s.AltTap().Key(kEnter, 100).Extended(scan::kDown, 100).Key(kEnter, 100);
+       },
        1, 2},
       {"F10, Right, Enter opens Analyze; Enter",
        [](ScriptedInput& s) {

@@ -22,13 +22,17 @@ TEST(WaitKeyOrMouse, ResultCodes) {
       {"left click", [](ScriptedInput& s) { s.Click(button::kLeft, 5, 5, 100); }, 513},
       {"both buttons",
        [](ScriptedInput& s) {
-         s.Press(button::kLeft, 5, 5, 100).Press(button::kRight, 5, 5).Release(button::kLeft, 5, 5, 30)
+         s.Press(button::kLeft, 5, 5, 100)
+             .Press(button::kRight, 5, 5)
+             .Release(button::kLeft, 5, 5, 30)
              .Release(button::kRight, 5, 5, 30);
        },
        515},
       {"middle", [](ScriptedInput& s) { s.Click(button::kMiddle, 5, 5, 100); }, 516},
       {"key and click together give the key",
-       [](ScriptedInput& s) { s.Press(button::kLeft, 5, 5, 100).Key("x").Release(button::kLeft, 5, 5, 30); },
+       [](ScriptedInput& s) {
+         s.Press(button::kLeft, 5, 5, 100).Key("x").Release(button::kLeft, 5, 5, 30);
+       },
        'x'},
   };
   for (const Case& c : cases) {

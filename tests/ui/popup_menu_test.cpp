@@ -19,7 +19,8 @@ constexpr int kTop = 9, kLeft = 28, kWidth = 23;
 constexpr ColorAttribute kNormal = 7, kHighlight = 14, kTitle = 0x1E;
 
 std::vector<std::string> Kinds() {
-  return {"   3 - DIGIT ", "4 - DIGIT", "5 - NUMBER", "6 - NUMBER", "7 - NUMBER", "5 + BONUS", "Quit"};
+  return {"   3 - DIGIT ", "4 - DIGIT", "5 - NUMBER", "6 - NUMBER",
+          "7 - NUMBER",    "5 + BONUS", "Quit"};
 }
 
 // A screen that shows whether every cell came back.
@@ -70,19 +71,28 @@ TEST(PopUpMenu, KeysAndClicksChooseAndTheScreenComesBack) {
       {"Down on the last wraps to item 1", 7,
        [](ScriptedInput& s) { s.Extended(scan::kDown, 50).Key("\r", 50); }, 1},
       {"Down twice", 2,
-       [](ScriptedInput& s) { s.Extended(scan::kDown, 50).Extended(scan::kDown, 50).Key("\r", 50); }, 4},
+       [](ScriptedInput& s) {
+         s.Extended(scan::kDown, 50).Extended(scan::kDown, 50).Key("\r", 50);
+       },
+       4},
       {"refused keys change nothing", 2,
        [](ScriptedInput& s) { s.Key("x", 50).Extended(scan::kPageDown, 50).Key("\r", 50); }, 2},
       {"Esc cancels", 4, [](ScriptedInput& s) { s.Extended(scan::kDown, 50).Key("\x1b", 50); }, 0},
       {"right button cancels", 4, [](ScriptedInput& s) { s.Click(button::kRight, 14, 35, 50); }, 0},
-      {"a click on an item chooses it", 1, [](ScriptedInput& s) { s.Click(button::kLeft, 16, 35, 50); }, 5},
+      {"a click on an item chooses it", 1,
+       [](ScriptedInput& s) { s.Click(button::kLeft, 16, 35, 50); }, 5},
       {"the highlight follows a held button", 1,
        [](ScriptedInput& s) {
-         s.Press(button::kLeft, 13, 30, 50).Move(15, 30, 60).Move(17, 40, 60).Release(button::kLeft, 17, 40, 60);
+         s.Press(button::kLeft, 13, 30, 50)
+             .Move(15, 30, 60)
+             .Move(17, 40, 60)
+             .Release(button::kLeft, 17, 40, 60);
        },
        6},
       {"a click outside the items is refused", 2,
-       [](ScriptedInput& s) { s.Click(button::kLeft, 10, 35, 50).Click(button::kLeft, 3, 3, 50).Key("\r", 50); },
+       [](ScriptedInput& s) {
+         s.Click(button::kLeft, 10, 35, 50).Click(button::kLeft, 3, 3, 50).Key("\r", 50);
+       },
        2},
   };
   for (const Case& c : cases) {
@@ -93,7 +103,8 @@ TEST(PopUpMenu, KeysAndClicksChooseAndTheScreenComesBack) {
     c.script(t.input);
     std::vector<std::string> items = Kinds();
     EXPECT_EQ(RunMenu(t, items, c.startItem), c.chosen) << c.name;
-    EXPECT_TRUE(test::SameScreen(before, t.p.console)) << c.name << "\n" << test::DumpScreen(t.p.console);
+    EXPECT_TRUE(test::SameScreen(before, t.p.console)) << c.name << "\n"
+                                                       << test::DumpScreen(t.p.console);
     EXPECT_EQ(items[0], "3 - DIGIT") << c.name;
     EXPECT_EQ(t.p.mouse.ShowCount(), 0) << c.name << ": the pointer is shown again";
   }
@@ -106,7 +117,8 @@ TEST(PopUpMenu, DrawsFrameTitleSeparatorItemsAndShadow) {
   RunOpen(t, items, 1);
   const Console& c = t.p.console;
   EXPECT_EQ(RowText(c, 9, 28, 23), "┌─────────────────────┐");
-  EXPECT_EQ(RowText(c, 10, 28, 23), "│ CREATE NEW DATABASE │") << "a title of width - 2 stays as it is";
+  EXPECT_EQ(RowText(c, 10, 28, 23), "│ CREATE NEW DATABASE │")
+      << "a title of width - 2 stays as it is";
   EXPECT_EQ(RowAttributes(c, 10, 29, 21), Repeat("1E", 21));
   EXPECT_EQ(RowText(c, 11, 28, 23), "╞═════════════════════╡");
   EXPECT_EQ(RowText(c, 12, 28, 23), "│    3 - DIGIT        │");
@@ -137,7 +149,8 @@ TEST(PopUpMenu, ShortTitlesAreCentredAndLongOnesStayInsideTheFrame) {
 
 TEST(PopUpMenu, ItemsComeBackTrimmedAndCutToTheWindow) {
   test::TestPlatform t;
-  std::vector<std::string> items = {"  a very long item text that does not fit  ", " short ", "   "};
+  std::vector<std::string> items = {"  a very long item text that does not fit  ", " short ",
+                                    "   "};
   t.input.Key("\r", 50);
   items = PopUpMenu(t.p, items,
                     {.title = "T",

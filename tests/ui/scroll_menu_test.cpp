@@ -83,24 +83,28 @@ TEST(ScrollMenu, KeysMoveTheHighlightAndScroll) {
   const Case cases[] = {
       {"start", keys({}), " Entry 1  ", 11},
       {"End shows 16-25 with 25 on the last row", keys({scan::kEnd}), " Entry 16 ", 20},
-      {"Page Up after End shows 6-15 with 15 last", keys({scan::kEnd, scan::kPageUp}), " Entry 6  ", 20},
+      {"Page Up after End shows 6-15 with 15 last", keys({scan::kEnd, scan::kPageUp}), " Entry 6  ",
+       20},
       {"Down past the window scrolls by one",
-       keys({scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown,
-             scan::kDown, scan::kDown, scan::kDown}),
+       keys({scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown,
+             scan::kDown, scan::kDown, scan::kDown, scan::kDown}),
        " Entry 2  ", 20},
       {"Up at the top stays", keys({scan::kUp}), " Entry 1  ", 11},
-      {"Page Down twice stops at the end", keys({scan::kPageDown, scan::kPageDown}), " Entry 16 ", 16},
+      {"Page Down twice stops at the end", keys({scan::kPageDown, scan::kPageDown}), " Entry 16 ",
+       16},
       {"Page Down three times reaches the last entry",
        keys({scan::kPageDown, scan::kPageDown, scan::kPageDown}), " Entry 16 ", 20},
       {"Home after End", keys({scan::kEnd, scan::kHome}), " Entry 1  ", 11},
-      {"Page Up from the first page", keys({scan::kDown, scan::kDown, scan::kPageUp}), " Entry 1  ", 11},
+      {"Page Up from the first page", keys({scan::kDown, scan::kDown, scan::kPageUp}), " Entry 1  ",
+       11},
   };
   for (const Case& c : cases) {
     List list;
     c.script(list.t.input);
     list.RunOpen();
     EXPECT_EQ(list.Row(11), c.firstShown) << c.name;
-    EXPECT_EQ(list.HighlightedRow(), c.highlightedRow) << c.name << "\n" << test::DumpScreen(list.t.p.console);
+    EXPECT_EQ(list.HighlightedRow(), c.highlightedRow) << c.name << "\n"
+                                                       << test::DumpScreen(list.t.p.console);
   }
 }
 
@@ -111,13 +115,20 @@ TEST(ScrollMenu, ResultsAndTheRestoredScreen) {
     int chosen;
   };
   const Case cases[] = {
-      {"Enter", [](ScriptedInput& s) { s.Extended(scan::kEnd, 40).Extended(scan::kPageUp, 40).Key("\r", 40); }, 15},
+      {"Enter",
+       [](ScriptedInput& s) {
+         s.Extended(scan::kEnd, 40).Extended(scan::kPageUp, 40).Key("\r", 40);
+       },
+       15},
       {"Esc", [](ScriptedInput& s) { s.Extended(scan::kDown, 40).Key("\x1b", 40); }, 0},
       {"right click", [](ScriptedInput& s) { s.Click(button::kRight, 14, 30, 40); }, 0},
       {"click on a list row", [](ScriptedInput& s) { s.Click(button::kLeft, 14, 30, 40); }, 4},
       {"the highlight follows a held button",
        [](ScriptedInput& s) {
-         s.Press(button::kLeft, 12, 30, 40).Move(15, 40, 60).Move(17, 25, 60).Release(button::kLeft, 17, 25, 60);
+         s.Press(button::kLeft, 12, 30, 40)
+             .Move(15, 40, 60)
+             .Move(17, 25, 60)
+             .Release(button::kLeft, 17, 25, 60);
        },
        7},
       {"click on the track halfway jumps to the middle",
@@ -136,7 +147,8 @@ TEST(ScrollMenu, ResultsAndTheRestoredScreen) {
     EXPECT_EQ(list.Run(), c.chosen) << c.name;
     for (int r = 1; r <= kScreenRows; ++r) {
       EXPECT_EQ(RowText(list.t.p.console, r), RowText(before, r)) << c.name << " row " << r;
-      EXPECT_EQ(RowAttributes(list.t.p.console, r), RowAttributes(before, r)) << c.name << " row " << r;
+      EXPECT_EQ(RowAttributes(list.t.p.console, r), RowAttributes(before, r))
+          << c.name << " row " << r;
     }
     EXPECT_EQ(list.items[0], "Entry 1") << c.name;
     EXPECT_EQ(list.t.p.mouse.ShowCount(), 0) << c.name;
@@ -151,13 +163,17 @@ TEST(ScrollMenu, HoldingTheDownArrowRepeatsAfterHalfASecond) {
   const Case cases[] = {{300, 2, 2}, {800, 5, 9}, {3000, 25, 25}};
   for (const Case& c : cases) {
     List list;
-    list.t.input.Press(button::kLeft, 20, kBar, 40).Release(button::kLeft, 20, kBar, c.heldMs).Key("\r", 100);
+    list.t.input.Press(button::kLeft, 20, kBar, 40)
+        .Release(button::kLeft, 20, kBar, c.heldMs)
+        .Key("\r", 100);
     const int chosen = list.Run();
     EXPECT_GE(chosen, c.lowest) << "held " << c.heldMs;
     EXPECT_LE(chosen, c.highest) << "held " << c.heldMs;
   }
   List top;
-  top.t.input.Press(button::kLeft, 11, kBar, 40).Release(button::kLeft, 11, kBar, 1000).Key("\r", 100);
+  top.t.input.Press(button::kLeft, 11, kBar, 40)
+      .Release(button::kLeft, 11, kBar, 1000)
+      .Key("\r", 100);
   EXPECT_EQ(top.Run(), 1) << "the up arrow does nothing on the first entry";
 }
 
@@ -189,7 +205,8 @@ TEST(ScrollMenu, FewEntriesShrinkTheWindowAndNeedNoScrollBar) {
   EXPECT_EQ(RowText(list.t.p.console, 13, kLeft, kWidth), "│ Entry 3                           │");
   EXPECT_EQ(RowText(list.t.p.console, 14, kLeft, kWidth), "╘═══════════════════════════════════╛");
   EXPECT_EQ(list.Bar(), "│││");
-  EXPECT_EQ(RowAttributes(list.t.p.console, 15, kLeft + 2, 2), "0808") << "the shadow under the smaller window";
+  EXPECT_EQ(RowAttributes(list.t.p.console, 15, kLeft + 2, 2), "0808")
+      << "the shadow under the smaller window";
 }
 
 TEST(ScrollMenu, WithoutTheMouseTheFrameShowsWhereMoreEntriesLie) {
@@ -204,10 +221,11 @@ TEST(ScrollMenu, WithoutTheMouseTheFrameShowsWhereMoreEntriesLie) {
       {"in the middle", {scan::kPageDown}, " ▲ ", " ▼ "},
       {"at the end", {scan::kEnd}, " ▲ ", "═══"},
       {"last page, entry not last", {scan::kPageDown, scan::kPageDown}, " ▲ ", "═══"},
-      {"back to the first page", {scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown,
-                                  scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown,
-                                  scan::kDown, scan::kPageUp},
-       "═══", " ▼ "},
+      {"back to the first page",
+       {scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kDown,
+        scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kPageUp},
+       "═══",
+       " ▼ "},
   };
   for (const Case& c : cases) {
     List list(25, 10, /*mouse=*/0);

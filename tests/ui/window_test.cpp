@@ -108,7 +108,9 @@ TEST(DrawWindow, BorderShadowAndNoTitleLeaveCursorAndColours) {
   // (columns 5-12); characters stay, attribute 8.
   EXPECT_EQ(RowAttributes(t.p.console, 2, 11, 2), "0707");
   EXPECT_EQ(RowAttributes(t.p.console, 3, 11, 2), "0808");
-  EXPECT_EQ(RowAttributes(t.p.console, 6, 3, 11), "07070808080808080808" "07");
+  EXPECT_EQ(RowAttributes(t.p.console, 6, 3, 11),
+            "07070808080808080808"
+            "07");
   EXPECT_EQ(t.p.console.CursorRow(), 7);
   EXPECT_EQ(t.p.console.CurrentAttribute(), AttributeOf(3, 2));
 }
@@ -119,7 +121,8 @@ TEST(DrawWindow, ShadowsAreClippedAtTheScreenEdge) {
   DrawWindow(t.p, {1, 1, 3, 5}, {.colour = 0x70, .border = 2, .shadow = Shadow::kUpperLeft});
   DrawWindow(t.p, {23, 76, 25, 80}, {.colour = 0x70, .border = 2, .shadow = Shadow::kLowerRight});
   for (int r = 1; r <= kScreenRows; ++r)
-    for (int c = 1; c <= kScreenCols; ++c) EXPECT_NE(t.p.console.Cell(r, c).attr, 8) << r << "," << c;
+    for (int c = 1; c <= kScreenCols; ++c)
+      EXPECT_NE(t.p.console.Cell(r, c).attr, 8) << r << "," << c;
   // Lower-left: only the row below.
   DrawWindow(t.p, {10, 1, 12, 5}, {.colour = 0x70, .border = 2, .shadow = Shadow::kLowerLeft});
   EXPECT_EQ(RowAttributes(t.p.console, 13, 1, 4), "08080807");
@@ -134,11 +137,13 @@ TEST(DrawWindow, TitlePositionsCapsAndReversedColours) {
   };
   // Window rows 5-9, columns 11-40 (width 30), attribute 0x9E (blinking
   // yellow on blue); the title "ABCD" takes 6 cells with its caps.
-  const Case cases[] = {
-      {1, 5, 13, 0x9E}, {2, 5, 23, 0x9E}, {3, 5, 33, 0x9E},  {4, 9, 13, 0x9E},
-      {5, 9, 23, 0x9E}, {6, 9, 33, 0x9E}, {0, 5, 13, 0x9E},  {7, 5, 13, 0x9E},
-      {-2, 5, 23, 0x69},  // reversed: blink gives a bright foreground
-  };
+  const Case
+      cases[] =
+          {
+              {1, 5, 13, 0x9E},  {2, 5, 23, 0x9E}, {3, 5, 33, 0x9E}, {4, 9, 13, 0x9E},
+              {5, 9, 23, 0x9E},  {6, 9, 33, 0x9E}, {0, 5, 13, 0x9E}, {7, 5, 13, 0x9E},
+              {-2, 5, 23, 0x69},  // reversed: blink gives a bright foreground
+          };
   for (const Case& c : cases) {
     test::TestPlatform t;
     // Positions outside 1-6 are cast in as they are; negative ones reverse the title.
@@ -164,8 +169,13 @@ TEST(DrawWindow, CapsFollowTheBorder) {
     int position;
     const char* capped;
   };
-  const Case cases[] = {{0, 1, " X "}, {2, 1, "┤X├"}, {4, 4, "┤X├"}, {3, 1, "╡X╞"},
-                        {5, 1, "▀X▀"}, {5, 5, "▄X▄"}, {ShadeBorder(), 2, "░X░"}};
+  const Case cases[] = {{0, 1, " X "},
+                        {2, 1, "┤X├"},
+                        {4, 4, "┤X├"},
+                        {3, 1, "╡X╞"},
+                        {5, 1, "▀X▀"},
+                        {5, 5, "▄X▄"},
+                        {ShadeBorder(), 2, "░X░"}};
   for (const Case& c : cases) {
     test::TestPlatform t;
     DrawWindow(t.p, {5, 11, 9, 40},
