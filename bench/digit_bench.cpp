@@ -14,6 +14,7 @@
 #include "analysis/digit_report.h"
 #include "analysis/digit_sets.h"
 #include "analysis/hit_chart.h"
+#include "bench_database.h"
 #include "data/data_folder.h"
 #include "data/files.h"
 #include "data/game_type.h"
@@ -21,43 +22,12 @@
 
 namespace {
 
-constexpr int kDrawings = 100000;
+constexpr int kDrawings = bench::kBenchDrawings;
 constexpr int kRounds = 21;
 // An analysis after loading within one frame of 60 Hz; a load within the
 // tenth of a second a person does not notice as waiting.
 constexpr char kWorkGoal[] = "< 16";
 constexpr char kLoadGoal[] = "< 100";
-
-std::string DateOf(int i) {
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d%02d%02d", 1700 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-  return date;
-}
-
-// A file of random drawings in date order: digits digits a drawing, or six
-// different numbers of 1-49 when digits is 0.
-void WriteDatabase(const std::string& name, int digits) {
-  std::mt19937 random(1997);
-  std::string text;
-  for (int i = 0; i < kDrawings; ++i) {
-    std::string numbers;
-    if (digits > 0) {
-      for (int d = 0; d < digits; ++d) numbers += static_cast<char>('0' + random() % 10);
-    } else {
-      std::vector<int> six;
-      while (six.size() < 6) {
-        const int n = 1 + static_cast<int>(random() % 49);
-        if (std::find(six.begin(), six.end(), n) == six.end()) six.push_back(n);
-      }
-      std::sort(six.begin(), six.end());
-      numbers = krv::FormatNumbers(krv::GameType::Lotto6, six);
-    }
-    krv::AppendDrawingLine(text, krv::Drawing{DateOf(i), numbers});
-  }
-  std::FILE* file = std::fopen((name + ".KRV").c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-}
 
 std::vector<krv::Drawing> TimedLoad(const krv::DataFolder& folder, const char* what,
                                     const std::string& name) {
@@ -94,9 +64,9 @@ std::string ChoiceName(const krv::DigitChoice& choice) {
 }  // namespace
 
 int main() {
-  WriteDatabase("BIG3", 3);
-  WriteDatabase("BIG4", 4);
-  WriteDatabase("BIG6", 0);
+  bench::WriteBenchDatabase("BIG3", 3);
+  bench::WriteBenchDatabase("BIG4", 4);
+  bench::WriteBenchDatabase("BIG6", 0);
   krv::DataFolder folder;
   if (!krv::DataFolder::Open(".", folder).ok()) return 1;
 

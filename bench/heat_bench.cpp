@@ -12,6 +12,7 @@
 
 #include "analysis/heat.h"
 #include "analysis/positions.h"
+#include "bench_database.h"
 #include "data/data_folder.h"
 #include "data/files.h"
 #include "data/game_type.h"
@@ -19,45 +20,13 @@
 
 namespace {
 
-constexpr int kDrawings = 100000;
+constexpr int kDrawings = bench::kBenchDrawings;
 constexpr int kRounds = 21;
 // The work after loading within one frame of 60 Hz; a load within the tenth
 // of a second a person does not notice as waiting.
 constexpr char kWorkGoal[] = "< 16";
 constexpr char kLoadGoal[] = "< 100";
 
-std::string DateOf(int i) {
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d%02d%02d", 1700 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-  return date;
-}
-
-// A file of random drawings in date order: three digits a drawing, or six
-// different numbers of 1-49 when digits is 0.
-void WriteDatabase(const std::string& name, int digits) {
-  std::mt19937 random(1997);
-  std::string text;
-  for (int i = 0; i < kDrawings; ++i) {
-    std::string numbers;
-    if (digits > 0) {
-      for (int d = 0; d < digits; ++d) numbers += static_cast<char>('0' + random() % 10);
-    } else {
-      std::vector<int> six;
-      while (six.size() < 6) {
-        const int n = 1 + static_cast<int>(random() % 49);
-        if (std::find(six.begin(), six.end(), n) == six.end()) six.push_back(n);
-      }
-      std::sort(six.begin(), six.end());
-      numbers = krv::FormatNumbers(krv::GameType::Lotto6, six);
-    }
-    krv::AppendDrawingLine(text, krv::Drawing{DateOf(i), numbers});
-  }
-  std::FILE* file = std::fopen((name + ".KRV").c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-}
-
-// The numbers texts of the drawing file, loaded kRounds times as one figure.
 std::vector<std::string> TimedLoad(const krv::DataFolder& folder, const std::string& what,
                                    const std::string& name) {
   std::vector<std::string> numbers;
@@ -96,8 +65,8 @@ void Figure(const std::string& what, Work work) {
 }  // namespace
 
 int main() {
-  WriteDatabase("HEAT3", 3);
-  WriteDatabase("HEAT6", 0);
+  bench::WriteBenchDatabase("HEAT3", 3);
+  bench::WriteBenchDatabase("HEAT6", 0);
   krv::DataFolder folder;
   if (!krv::DataFolder::Open(".", folder).ok()) return 1;
 

@@ -2,6 +2,7 @@
 # Sets up, builds and runs every test: the unit suites and the layering check
 # built with warnings as errors (dev preset, build/), the same again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (asan preset, build-asan/),
+# the clang-format check,
 # the short fuzz runs (fuzz preset, build-fuzz/) and the end-to-end tests in
 # tmux. Ends with the time each stage took. JOBS sets how many compilers and
 # tests run at once (default: all cores).
