@@ -51,7 +51,9 @@ struct TerminalCodes {
   }
   // Whether the terminal can draw the line-drawing letter in its set.
   bool HasLine(char letter) const {
-    return !enterLineDrawing.empty() && letter > 0 && lineDrawing[static_cast<size_t>(letter)] != 0;
+    const auto code = static_cast<unsigned char>(letter);
+    return !enterLineDrawing.empty() && code > 0 && code < lineDrawing.size() &&
+           lineDrawing[code] != 0;
   }
 };
 
