@@ -105,8 +105,10 @@ SessionRun RunOnTerminal(Ending ending, const std::string& answer) {
   ReadUntil(master, "\x1b[c", run.output);
   (void)!write(master, answer.data(), answer.size());
   ReadUntil(master, "<end>", run.output);
-  close(master);
+  // Wait before closing: closing the terminal first would hang up a child
+  // that has written its last word but not yet ended.
   waitpid(pid, &run.status, 0);
+  close(master);
   return run;
 }
 
