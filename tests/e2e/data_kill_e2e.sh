@@ -57,9 +57,7 @@ kill_program() {
 
 for run in $(seq 1 "$runs"); do
   e2e_start "$work" "$krv30"
-  e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-  e2e_keys Space
-  e2e_wait_for "Use MOUSE or <ALT> key" || e2e_fail "no start screen"
+  e2e_past_title
   e2e_keys M-f
   e2e_wait_for "Select A Lottery Database" || e2e_fail "Files did not drop down"
   e2e_type s

@@ -8,9 +8,7 @@ db_start() {
   work="$(mktemp -d)"
   trap 'e2e_stop; rm -rf "$work"' EXIT
   e2e_start "$work" "$krv30"
-  e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-  e2e_keys Space
-  e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
+  e2e_past_title
 }
 
 # db_files_item HOTKEY TEXT: Files menu item by its hotkey, until TEXT shows.

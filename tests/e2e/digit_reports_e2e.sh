@@ -21,9 +21,7 @@ printf '"PICK3","9",3\r\n' >"$work/LOTNAMES.KRV"
 printer="$work/printed.txt"
 
 e2e_start "$work" env "KRV_PRINTER=$printer" "$krv30"
-e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-e2e_keys Space
-e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
+e2e_past_title
 db_files_item s "SCROLL then Press ENTER to Select"
 e2e_wait_for "1.)  PICK3" || e2e_fail "the list does not show PICK3"
 e2e_keys Enter

@@ -24,9 +24,7 @@ e2e_never_shows() {
 }
 
 e2e_start "$work" "$krv30"
-e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-e2e_keys Space
-e2e_wait_for "Use MOUSE or <ALT> key" || e2e_fail "no start screen"
+e2e_past_title
 
 # Alt+O in the Select list, then Esc: the Options menu stays shut.
 e2e_keys M-f

@@ -83,3 +83,10 @@ e2e_fail() {
   echo "  FAILED: $*" >&2
   return 1
 }
+
+# e2e_past_title: from KRV30's title screen, a key, to the start screen.
+e2e_past_title() {
+  e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
+  e2e_keys Space
+  e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
+}

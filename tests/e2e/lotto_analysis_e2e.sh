@@ -23,9 +23,7 @@ printf '"LOTTO6","49",6\r\n' >"$work/LOTNAMES.KRV"
 } >"$work/LOTTO6.KRV"
 
 e2e_start "$work" env "KRV_PRINTER=$work/printed.txt" "$krv30"
-e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title screen"
-e2e_keys Space
-e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen"
+e2e_past_title
 
 db_files_item s "SCROLL then Press ENTER to Select"
 e2e_wait_for "1.)  LOTTO6" || e2e_fail "the list does not show LOTTO6"
