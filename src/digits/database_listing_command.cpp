@@ -6,7 +6,7 @@
 #include "data/files.h"
 #include "digits/digit_commands.h"
 #include "digits/print_confirm_box.h"
-#include "digits/printed_report.h"
+#include "suite/printing.h"
 #include "ui/keys.h"
 #include "ui/window.h"
 

@@ -77,8 +77,7 @@ void AnalyzeToPrinter(Platform& p, SharedState& state, int gameType) {
   const AnalysisSetupResult setup = Setup(p, state, kPrintedPromptBackground);
   ShowBusyNotice(p, BusyNotice{11, 30, 13, 49, 12, 35, kPrintingNotice, true}, state.soundMode);
   const LottoAnalysis analysis = Analyze(state, setup);
-  PrintOut(p, state, LottoReportText(state.selectedName, analysis));
-  EndPrintedReport(p, state);
+  SendPrintedReport(p, state, LottoReportText(state.selectedName, analysis));
   if (!analysis.fits && gameType == kLottoSix && setup.pickSize == 36) {
     ShowCrissCrossRefusal(p, false);
     WaitForTheUser(p);

@@ -14,5 +14,9 @@ namespace krv {
 void PrintOut(Platform& p, const SharedState& state, std::string_view bytes);
 // Hands the finished report over (one spooler job), likewise.
 void EndPrintedReport(Platform& p, const SharedState& state);
+// Sends a finished report text one line at a time (each with its CR LF; the
+// form feed as it stands) and hands it over as one report. A line the
+// printer refuses shows the notice and goes again after the key.
+void SendPrintedReport(Platform& p, const SharedState& state, std::string_view report);
 
 }  // namespace krv
