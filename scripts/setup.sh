@@ -2,10 +2,13 @@
 # Installs the Debian packages that the build, the tests and the checks
 # (scripts/tidy.sh, scripts/check_format.sh) need, when missing: dpkg-dev
 # and file for `cpack -G DEB` (dpkg-shlibdeps), man-db for the manual pages,
-# libcli11-dev and libboost-math-dev for krv.
+# libcli11-dev, libboost-math-dev and nlohmann-json3-dev for krv; strace
+# for the crash-point tests; librsvg2-bin and chromium to look at the
+# charts and the HTML report in the tests.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
-  libclang-rt-dev clang-tidy clang-format libcli11-dev libboost-math-dev dpkg-dev file man-db)
+  libclang-rt-dev clang-tidy clang-format libcli11-dev libboost-math-dev nlohmann-json3-dev dpkg-dev file
+  man-db strace librsvg2-bin chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
