@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kDrawings = bench::kBenchDrawings;
 constexpr int kRounds = 21;
 // The work after loading within one frame of 60 Hz; a load within the tenth
 // of a second a person does not notice as waiting.

@@ -70,6 +70,7 @@ std::string MakeCsv() {
 int Krv(std::vector<std::string> args) {
   args.insert(args.begin(), "krv");
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const std::string& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   const int status = krv::RunKrv(static_cast<int>(argv.size()), argv.data(), out, err);
@@ -85,6 +86,7 @@ Clock::duration TimeSystemSort(const char* input, const char* output) {
   }
   env.emplace_back("LC_ALL=C");
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string in = input, dashO = "-o", out = output, name = "sort";

@@ -29,6 +29,7 @@ constexpr int kCrissCrossItem = 6;
 // left and the one from the top right.
 std::vector<DigitSet> GridLines(const std::array<std::array<int, 3>, 3>& grid) {
   std::vector<DigitSet> sets;
+  sets.reserve(8);
   for (const auto& row : grid) sets.push_back({row[0], row[1], row[2]});
   for (int c = 0; c < 3; ++c) sets.push_back({grid[0][c], grid[1][c], grid[2][c]});
   sets.push_back({grid[0][0], grid[1][1], grid[2][2]});
@@ -93,7 +94,7 @@ std::array<std::vector<DigitSet>, 3> BuildDigitSets(const DigitChoice& item,
   std::vector<DigitSet> method3;
   for (int k = 1; k <= 5; ++k) method3.push_back({p1[k], p2[k], p3[k]});
 
-  const size_t count = static_cast<size_t>(std::clamp(item.setCount, 0, 5));
+  const std::ptrdiff_t count = std::clamp(item.setCount, 0, 5);
   std::array<std::vector<DigitSet>, 3> sets;
   sets[0].assign(method1.begin(), method1.begin() + count);
   sets[1].assign(method2.begin(), method2.begin() + count);

@@ -89,7 +89,7 @@ std::string LottoChartFields(std::string_view numbers) {
 }
 
 bool LottoFieldHolds(std::string_view fields, int field, int number) {
-  const size_t start = static_cast<size_t>(2 * (field - 1));
+  const size_t start = 2 * static_cast<size_t>(field - 1);
   if (field < 1 || start + 2 > fields.size()) return false;
   return fields.substr(start, 2) == TwoDigits(number);
 }

@@ -145,7 +145,9 @@ std::vector<Game> SwapWalk(std::span<const int> ranked, int numbersPerGame, int 
 std::vector<Game> CrissCross(std::span<const int> ranked, int numbersPerGame) {
   const int k = numbersPerGame;
   if (k <= 0 || static_cast<int>(ranked.size()) < k * k) return {};
-  auto cell = [&](int row, int col) { return ranked[static_cast<size_t>(row * k + col)]; };
+  auto cell = [&](int row, int col) {
+    return ranked[static_cast<size_t>(row) * static_cast<size_t>(k) + static_cast<size_t>(col)];
+  };
   std::vector<Game> games;
   for (int row = 0; row < k; ++row) {
     Game game;
@@ -193,7 +195,8 @@ Picks MakePicks(std::span<const int> ranked, int numbersPerGame, int pickSize) {
 }
 
 std::vector<int> BestBonusBalls(std::span<const int> rankedBonus) {
-  return Game(rankedBonus.begin(), rankedBonus.begin() + std::min<size_t>(rankedBonus.size(), 7));
+  return Game(rankedBonus.begin(),
+              rankedBonus.begin() + std::min<std::ptrdiff_t>(std::ssize(rankedBonus), 7));
 }
 
 }  // namespace krv

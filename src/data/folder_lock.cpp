@@ -52,7 +52,7 @@ FileResult FolderLock::Take(const DataFolder& folder, const LockWaiting& waiting
     }
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) {
-      const FileResult failed = SystemFailure(kLockFileName, errno);
+      FileResult failed = SystemFailure(kLockFileName, errno);
       ::close(fd);
       return failed;
     }
@@ -70,7 +70,7 @@ FileResult FolderLock::Take(const DataFolder& folder, const LockWaiting& waiting
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folder_(other.folder_), fd_(std::exchange(other.fd_, -1)) {}
+    : folder_(std::move(other.folder_)), fd_(std::exchange(other.fd_, -1)) {}
 
 FolderLock::~FolderLock() {
   // Closing the only descriptor of the lock file gives the lock up.

@@ -159,9 +159,8 @@ FileResult PendingReplacement::Prepare(const DataFolder& folder, const std::stri
       ::openat(dir, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!temp.valid()) return SystemFailure(tempName, errno);
   FileResult result;
-  if (exists && ::fchmod(temp.get(), old.st_mode & 07777) != 0) {
-    result = SystemFailure(tempName, errno);
-  } else if (!WriteAll(temp.get(), content) || ::fsync(temp.get()) != 0) {
+  if ((exists && ::fchmod(temp.get(), old.st_mode & 07777) != 0) ||
+      !WriteAll(temp.get(), content) || ::fsync(temp.get()) != 0) {
     result = SystemFailure(tempName, errno);
   }
   if (!temp.Close() && result.ok()) result = SystemFailure(tempName, errno);
@@ -176,7 +175,7 @@ FileResult PendingReplacement::Prepare(const DataFolder& folder, const std::stri
 FileResult PendingReplacement::Commit() {
   done_ = true;
   if (::renameat(folder_.fd(), tempName_.c_str(), folder_.fd(), name_.c_str()) != 0) {
-    const FileResult failed = SystemFailure(name_, errno);
+    FileResult failed = SystemFailure(name_, errno);
     ::unlinkat(folder_.fd(), tempName_.c_str(), 0);
     return failed;
   }
@@ -184,7 +183,7 @@ FileResult PendingReplacement::Commit() {
 }
 
 PendingReplacement::PendingReplacement(PendingReplacement&& other) noexcept
-    : folder_(other.folder_),
+    : folder_(std::move(other.folder_)),
       name_(std::move(other.name_)),
       tempName_(std::move(other.tempName_)),
       done_(std::exchange(other.done_, true)) {}
@@ -216,7 +215,7 @@ FileResult AppendDurably(const DataFolder& folder, const std::string& name, std:
   }
   text += data;
   if (!WriteAll(file.get(), text) || ::fsync(file.get()) != 0) {
-    const FileResult failed = SystemFailure(name, errno);
+    FileResult failed = SystemFailure(name, errno);
     // Take a partly written line back out rather than leave half a record.
     if (::ftruncate(file.get(), st.st_size) == 0) ::fsync(file.get());
     return failed;
@@ -251,7 +250,7 @@ FileResult ListRegularFiles(const DataFolder& folder, std::vector<std::string>& 
   if (fd < 0) return SystemFailure(folder.path(), errno);
   DIR* dir = ::fdopendir(fd);
   if (dir == nullptr) {
-    const FileResult failed = SystemFailure(folder.path(), errno);
+    FileResult failed = SystemFailure(folder.path(), errno);
     ::close(fd);
     return failed;
   }

@@ -4,11 +4,11 @@
 // the tones are simply not heard.
 #pragma once
 
+#include <alsa/asoundlib.h>
+
 #include <string>
 
 #include "platform/sound_output.h"
-
-struct _snd_pcm;
 
 namespace krv {
 
@@ -30,7 +30,7 @@ class AlsaOutput : public SoundOutput {
 
  private:
   std::string device_;
-  _snd_pcm* pcm_ = nullptr;
+  snd_pcm_t* pcm_ = nullptr;
   int rate_ = kRequestedRate;
 };
 

@@ -107,7 +107,7 @@ std::optional<TerminalCodes> CurrentTerminalCodes() {
     if (letter < 128) codes.lineDrawing[letter] = pairs[i + 1];
   }
 
-  codes.cursorTo.reserve(kScreenRows * kScreenCols);
+  codes.cursorTo.reserve(static_cast<size_t>(kScreenRows) * kScreenCols);
   for (int r = 0; r < kScreenRows; ++r)
     for (int c = 0; c < kScreenCols; ++c) codes.cursorTo.push_back(Evaluate(cup, r, c));
   codes.column = Table("hpa", 0, kScreenCols);

@@ -96,6 +96,7 @@ std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int
 
 std::vector<std::string> TrimmedMenuItems(const std::vector<std::string>& padded) {
   std::vector<std::string> items;
+  items.reserve(padded.size());
   for (const std::string& text : padded) items.push_back(TrimBlanks(text));
   return items;
 }

@@ -42,7 +42,7 @@ TEST(DatabaseListing, TwelveDrawingsMatchTheGoldenListing) {
   EXPECT_EQ(body[1], std::string(11, ' ') + std::string(51, '-'));
   EXPECT_EQ(body[2], "");
   for (int i = 1; i <= 12; ++i) {
-    const std::string& line = body[static_cast<size_t>(2 + i)];
+    const std::string& line = body[2 + static_cast<size_t>(i)];
     const std::string number = std::to_string(i);
     // The last digit in column 14, the date at 23, the numbers at 39.
     EXPECT_EQ(line.substr(0, 15), std::string(14 - number.size(), ' ') + number + " ") << i;

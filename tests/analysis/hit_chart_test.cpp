@@ -102,7 +102,7 @@ TEST(HitChart, FortyRecordsMatchTheGoldenChart) {
   EXPECT_EQ(body[5], std::string(80, '-'));
   ASSERT_EQ(body.size(), 6u + 49u + 3u);
   for (int s = 1; s <= 49; ++s) {
-    const std::string& row = body[static_cast<size_t>(5 + s)];
+    const std::string& row = body[5 + static_cast<size_t>(s)];
     char label[32];
     std::snprintf(label, sizeof label, "%02d)", s);
     EXPECT_EQ(row.substr(0, 3), label);
@@ -173,6 +173,7 @@ TEST(HitChart, ARecordWithoutDateMeansNoChart) {
 TEST(DigitHitChart, SevenThreeDigitRecordsMatchTheGoldenChart) {
   const char* numbers[] = {"123", "449", "070", "998", "449", "505", "612"};
   std::vector<Drawing> drawings;
+  drawings.reserve(7);
   for (int r = 0; r < 7; ++r) drawings.push_back({DateKey(r + 1), numbers[r]});
   const std::optional<std::string> bytes = DigitHitChartReport("PICK3", 3, drawings);
   ASSERT_TRUE(bytes);

@@ -51,7 +51,7 @@ TEST_F(LottoScreenTest, FiveOfEightFillsFourColumnsOfFourteenRows) {
   EXPECT_EQ(Row(5, 47, 24), Line(a.picks.preference));
   EXPECT_EQ(Row(9, 22, 37), " EVERY POSSIBILITY OF BEST 8 NUMBERS ");
   EXPECT_EQ(Attrs(9, 22, 37), Repeat("30", 37));
-  for (int c = 0; c < 4; ++c) ExpectColumn(a, 14 * c, 14, 10, 4 + 19 * c);
+  for (int c = 0; c < 4; ++c) ExpectColumn(a, 14 * static_cast<size_t>(c), 14, 10, 4 + 19 * c);
   EXPECT_EQ(Row(24, 3, 75), Repeat("═", 75));  // the panel's bottom edge, nothing over it
   EXPECT_TRUE(t.input.Done());
 }
@@ -71,7 +71,7 @@ TEST_F(LottoScreenTest, SixOfEightPutsTenGamesInTheFirstColumnAndNineInTheOthers
 TEST_F(LottoScreenTest, SevenOfNineReachesRowTwentyFiveWithoutScrolling) {
   const LottoAnalysis a = Run(7, "49", 3);
   ASSERT_EQ(a.picks.games.size(), 36u);
-  for (int c = 0; c < 3; ++c) ExpectColumn(a, 12 * c, 12, 13, 6 + 23 * c);
+  for (int c = 0; c < 3; ++c) ExpectColumn(a, 12 * static_cast<size_t>(c), 12, 13, 6 + 23 * c);
   EXPECT_EQ(Row(25, 4, 72), Repeat("═", 72));
   // Nothing moved up: the statistics panel is where it was drawn.
   EXPECT_EQ(Row(3, 15, 14), "[ STATISTICS ]");
@@ -103,7 +103,7 @@ TEST_F(LottoScreenTest, EveryPossibilityPanelsOfOneColumn) {
 TEST_F(LottoScreenTest, FiveOfSevenInThreeColumnsOfSeven) {
   const LottoAnalysis a = Run(5, "39", 3);
   EXPECT_EQ(Row(6, 47, 21), Line(a.picks.preference));
-  for (int c = 0; c < 3; ++c) ExpectColumn(a, 7 * c, 7, 13, 15 + 18 * c);
+  for (int c = 0; c < 3; ++c) ExpectColumn(a, 7 * static_cast<size_t>(c), 7, 13, 15 + 18 * c);
 }
 
 struct PanelCase {

@@ -27,7 +27,7 @@ ModelCell ExpectedCell(ScreenCell cell, const TerminalCodes& codes, GlyphSet gly
   } else {
     const NarrowGlyph narrow = Cp437Narrow(cell.ch);
     out.ch = narrow.line && codes.HasLine(narrow.line)
-                 ? LineDrawingGlyph(codes.lineDrawing[static_cast<size_t>(narrow.line)])
+                 ? LineDrawingGlyph(codes.lineDrawing[static_cast<unsigned char>(narrow.line)])
                  : static_cast<char32_t>(narrow.ascii);
   }
   const int fg = cell.attr & 15;
