@@ -1,6 +1,7 @@
 #include "companions/average_position.h"
 
 #include "support/companion_fixture.h"
+#include "support/screen_golden.h"
 
 namespace krv {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(AveragePositionTest, PositionsOfASixOf49DatabaseInTheCyanPanel) {
   expected.returningFromCompanion = 1;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(t.input.Done());
+  KRV_EXPECT_SCREEN(p.console, "positions_six_of_49");
 }
 
 TEST_F(AveragePositionTest, TheBonusBallHasALineOfItsOwnAndDigitsAreSetAgainstFourAndAHalf) {
@@ -80,6 +82,7 @@ TEST_F(AveragePositionTest, TheBonusBallHasALineOfItsOwnAndDigitsAreSetAgainstFo
   EXPECT_EQ(Row(6, 6, 69).find("Database PICK3: 3-digit game"), 20u);
   EXPECT_EQ(Row(11, 8, 60), "   1       4.50      6.00     3     9       6.00     3     9");
   EXPECT_EQ(Row(13, 8, 60), "   3       4.50      3.00     1     5       3.00     1     5");
+  KRV_EXPECT_SCREEN(p.console, "positions_bonus_and_digits");
 }
 
 TEST_F(AveragePositionTest, ADrawingFileThatCannotBeReadIsNamed) {

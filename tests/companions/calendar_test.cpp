@@ -2,6 +2,7 @@
 
 #include "companions/calendar_month.h"
 #include "support/companion_fixture.h"
+#include "support/screen_golden.h"
 
 namespace krv {
 namespace {
@@ -120,6 +121,7 @@ TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   expected.returningFromCompanion = 1;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_FALSE(p.mouse.PointerShown());
+  KRV_EXPECT_SCREEN(p.console, "calendar_today");
 }
 
 TEST_F(CalendarTest, LeftAndRightStepOverTheYearAndTodayBlinksOnlyInItsMonth) {

@@ -5,6 +5,7 @@
 #include "analysis/golden.h"
 #include "digit_fixture.h"
 #include "digits/digit_commands.h"
+#include "support/screen_golden.h"
 
 namespace krv {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(FourDigitAnalysisTest, FiveSetsInOnePanelUnderTheirTitle) {
   EXPECT_EQ(Attrs(12, 32, 16), Repeat("30", 16));
   EXPECT_TRUE(t.display.EverShown("ANALYZING..."));
   EXPECT_EQ(Row(8, 49, 24), std::string(24, ' '));  // no note
+  KRV_EXPECT_SCREEN(t.p.console, "four_digit_five_sets");
 }
 
 TEST_F(FourDigitAnalysisTest, CrissCrossWithTheLightRedNoteAndItsShadow) {
@@ -65,6 +67,7 @@ TEST_F(FourDigitAnalysisTest, CrissCrossWithTheLightRedNoteAndItsShadow) {
   for (int row = 8; row <= 11; ++row) EXPECT_EQ(Attrs(row, 71, 2), "0000") << row;
   EXPECT_EQ(Attrs(12, 51, 22), Repeat("00", 22));
   EXPECT_EQ(LightBackgrounds(12, 51, 22), std::string(22, '0'));
+  KRV_EXPECT_SCREEN(t.p.console, "four_digit_criss_cross");
 }
 
 TEST_F(FourDigitAnalysisTest, ThePromptIsWhiteOnRedAndThePrintedCrissCrossMatchesTheGolden) {

@@ -5,6 +5,7 @@
 #include "analysis/golden.h"
 #include "digit_fixture.h"
 #include "digits/digit_commands.h"
+#include "support/screen_golden.h"
 
 namespace krv {
 namespace {
@@ -79,6 +80,7 @@ TEST_F(ThreeDigitAnalysisTest, FiveSetsStandInTheThreeMethodPanels) {
   // No note and no busy notice.
   EXPECT_EQ(Row(4, 49, 24), std::string(24, ' '));
   EXPECT_FALSE(t.display.EverShown("ANALYZING..."));
+  KRV_EXPECT_SCREEN(t.p.console, "three_digit_five_sets");
 }
 
 TEST_F(ThreeDigitAnalysisTest, CrissCrossShowsEightSetsAndTheNote) {
@@ -101,6 +103,7 @@ TEST_F(ThreeDigitAnalysisTest, CrissCrossShowsEightSetsAndTheNote) {
   EXPECT_EQ(Attrs(6, 50, 22), Repeat("31", 22));
   // The statistics panel stays.
   EXPECT_EQ(Row(7, 5, 32), "Number of entries to analyze: 12");
+  KRV_EXPECT_SCREEN(t.p.console, "three_digit_criss_cross");
 }
 
 TEST_F(ThreeDigitAnalysisTest, ThePrintedAnalysisMatchesTheGoldenReport) {

@@ -9,6 +9,7 @@
 #include "analysis/picks.h"
 #include "lotto/lotto_analyses.h"
 #include "lotto_fixture.h"
+#include "support/screen_golden.h"
 
 namespace krv {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(LottoScreenTest, FiveOfEightFillsFourColumnsOfFourteenRows) {
   for (int c = 0; c < 4; ++c) ExpectColumn(a, 14 * static_cast<size_t>(c), 14, 10, 4 + 19 * c);
   EXPECT_EQ(Row(24, 3, 75), Repeat("═", 75));  // the panel's bottom edge, nothing over it
   EXPECT_TRUE(t.input.Done());
+  KRV_EXPECT_SCREEN(t.p.console, "five_of_eight");
 }
 
 TEST_F(LottoScreenTest, SixOfEightPutsTenGamesInTheFirstColumnAndNineInTheOthers) {
@@ -66,6 +68,7 @@ TEST_F(LottoScreenTest, SixOfEightPutsTenGamesInTheFirstColumnAndNineInTheOthers
   ExpectColumn(a, 10, 9, 13, 31);
   ExpectColumn(a, 19, 9, 13, 51);
   EXPECT_EQ(Row(22, 31, 40), std::string(40, ' '));
+  KRV_EXPECT_SCREEN(t.p.console, "six_of_eight");
 }
 
 TEST_F(LottoScreenTest, SevenOfNineReachesRowTwentyFiveWithoutScrolling) {
@@ -77,6 +80,7 @@ TEST_F(LottoScreenTest, SevenOfNineReachesRowTwentyFiveWithoutScrolling) {
   EXPECT_EQ(Row(3, 15, 14), "[ STATISTICS ]");
   EXPECT_EQ(Row(6, 47, 27), Line(a.picks.preference));
   EXPECT_EQ(Row(5, 54, 14), "BEST 9 NUMBERS");
+  KRV_EXPECT_SCREEN(t.p.console, "seven_of_nine");
 }
 
 TEST_F(LottoScreenTest, EveryPossibilityPanelsOfOneColumn) {
@@ -104,6 +108,7 @@ TEST_F(LottoScreenTest, FiveOfSevenInThreeColumnsOfSeven) {
   const LottoAnalysis a = Run(5, "39", 3);
   EXPECT_EQ(Row(6, 47, 21), Line(a.picks.preference));
   for (int c = 0; c < 3; ++c) ExpectColumn(a, 7 * static_cast<size_t>(c), 7, 13, 15 + 18 * c);
+  KRV_EXPECT_SCREEN(t.p.console, "five_of_seven");
 }
 
 struct PanelCase {
@@ -158,6 +163,7 @@ TEST_F(LottoScreenTest, FiveNumberCrissCrossUsesEveryNumberOfA25Game) {
   EXPECT_EQ(shown.size(), 25u);
   EXPECT_EQ(*shown.begin(), "01");
   EXPECT_EQ(*shown.rbegin(), "25");
+  KRV_EXPECT_SCREEN(t.p.console, "five_number_criss_cross");
 }
 
 struct RefusalCase {
@@ -204,6 +210,7 @@ TEST_F(LottoScreenTest, SixNumberCrissCrossBelow36IsRefusedWithANotice) {
     EXPECT_EQ(Row(row, 46, 25), std::string(25, ' ')) << row;
     EXPECT_EQ(Attrs(row, 46, 25), Repeat("11", 25)) << row;
   }
+  KRV_EXPECT_SCREEN(t.p.console, "six_number_criss_cross_refused");
 }
 
 TEST_F(LottoScreenTest, SixNumberCrissCrossOf36ShowsTheGrid) {
@@ -216,6 +223,7 @@ TEST_F(LottoScreenTest, SixNumberCrissCrossOf36ShowsTheGrid) {
     for (int i = 0; i < 6; ++i) shown.insert(Row(row, 48 + 3 * i, 2));
   EXPECT_EQ(shown.size(), 36u);
   EXPECT_EQ(Row(10, 47, 18), Line(a.picks.games[4]));  // the fifth row, two digits each
+  KRV_EXPECT_SCREEN(t.p.console, "six_number_criss_cross");
 }
 
 TEST_F(LottoScreenTest, BonusBallsFollowTheMainDisplay) {
@@ -227,6 +235,7 @@ TEST_F(LottoScreenTest, BonusBallsFollowTheMainDisplay) {
   EXPECT_EQ(Attrs(8, 4, 37), Repeat("34", 37));
   ExpectColumn(a, 0, 1, 14, 32);
   EXPECT_TRUE(OnScreen(" BEST 5 NUMBERS"));
+  KRV_EXPECT_SCREEN(t.p.console, "bonus_balls");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/startup.h"
 #include "shell/title_screen.h"
+#include "support/screen_golden.h"
 #include "support/suite_fixture.h"
 
 namespace krv {
@@ -65,6 +66,7 @@ TEST_F(MainScreenTest, BoxStatusDateAndShadow) {
   EXPECT_EQ(Attrs(1, 67, 14), Repeat("30", 14));
   EXPECT_EQ(Row(1, 1, 66), std::string(66, ' '));
   EXPECT_TRUE(t.p.mouse.PointerShown());
+  KRV_EXPECT_SCREEN(t.p.console, "main_screen");
 }
 
 TEST_F(MainScreenTest, KeepMenuRowLeavesRowOneOnceThenResets) {
@@ -96,6 +98,7 @@ TEST_F(MainScreenTest, StartScreenInvitesToTheMenusAndShowsNoStatus) {
   EXPECT_EQ(Attrs(14, 14, 54), Repeat("6F", 54));
   EXPECT_EQ(Row(1, 1, 3), "   ");
   EXPECT_EQ(Row(1, 67, 14), "03/15/1997    ");
+  KRV_EXPECT_SCREEN(t.p.console, "start_screen");
 }
 
 TEST_F(MainScreenTest, TitleScreenBannerAndLines) {
@@ -117,6 +120,7 @@ TEST_F(MainScreenTest, TitleScreenBannerAndLines) {
   EXPECT_EQ(Attrs(21, 10, 1), "0F");
   EXPECT_EQ(Row(23, 19, 42), "Press Any Key or Mouse Button To Continue!");
   EXPECT_EQ(Attrs(23, 19, 42), Repeat("9F", 42));
+  KRV_EXPECT_SCREEN(t.p.console, "title_screen");
 }
 
 TEST_F(MainScreenTest, BannerStaysWithinItsColumns) {

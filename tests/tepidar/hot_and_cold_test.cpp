@@ -1,6 +1,7 @@
 #include "tepidar/hot_and_cold.h"
 
 #include "support/companion_fixture.h"
+#include "support/screen_golden.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -83,6 +84,7 @@ TEST_F(HotAndColdTest, DigitsInOneRuledTableOverTheMainScreen) {
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(SameScreen(launcher.screen, p.console));
   EXPECT_TRUE(t.input.Done());
+  KRV_EXPECT_SCREEN(p.console, "digits_table");
 }
 
 TEST_F(HotAndColdTest, AnEmptyDatabaseIsAllColdAndItsFileIsMade) {
@@ -132,6 +134,7 @@ TEST_F(HotAndColdTest, ThreeTablesStopAtTheHighestNumber) {
   EXPECT_TRUE(t.display.EverShown(" Calculating! "));
   EXPECT_EQ(Row(24, 33, 14), Repeat("═", 14));
   EXPECT_EQ(Attrs(24, 33, 14), Repeat("38", 14));
+  KRV_EXPECT_SCREEN(p.console, "three_tables");
 }
 
 TEST_F(HotAndColdTest, TheBusyNoticeBlinksRedUntilTheCountsAreIn) {
@@ -164,6 +167,7 @@ TEST_F(HotAndColdTest, NinetyNineNumbersInFiveGroupsWithBlockSeparators) {
   EXPECT_EQ(Row(23, 2, 78), " 20   1 AVG   █  40   1 AVG   █  60   0 COLD  █  80   0 COLD  █" +
                                 std::string(15, ' '));
   EXPECT_EQ(Row(3, 10, 14), Repeat("═", 14));
+  KRV_EXPECT_SCREEN(p.console, "ninety_nine_numbers");
 }
 
 TEST_F(HotAndColdTest, NoSelectionOrASmallHighestNumberGoesStraightBack) {
