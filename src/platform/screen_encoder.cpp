@@ -53,8 +53,8 @@ ScreenEncoder::ScreenEncoder(TerminalCodes codes, GlyphSet glyphs)
     const NarrowGlyph glyph = Cp437Narrow(static_cast<unsigned char>(code));
     const bool line = glyph.line != 0 && codes_.HasLine(glyph.line);
     narrowLine_[static_cast<size_t>(code)] = line;
-    narrow_[static_cast<size_t>(code)] =
-        std::string(1, line ? codes_.lineDrawing[static_cast<unsigned char>(glyph.line)] : glyph.ascii);
+    narrow_[static_cast<size_t>(code)] = std::string(
+        1, line ? codes_.lineDrawing[static_cast<unsigned char>(glyph.line)] : glyph.ascii);
   }
 }
 
