@@ -2,11 +2,12 @@
 // the table that puts them in the menus.
 #include "data/game_type.h"
 #include "database/database_commands.h"
+#include "digits/digit_commands.h"
 #include "shell/about_exit.h"
+#include "shell/analysis_routing.h"
 #include "shell/command_shell.h"
 #include "shell/main_loop.h"
 #include "shell/menu_table.h"
-#include "shell/report_commands.h"
 #include "suite/companions.h"
 #include "suite/main_screen.h"
 #include "suite/notices.h"
@@ -45,21 +46,19 @@ MenuCommand Companion(const char* program) {
   };
 }
 
-// One of the report commands installed by the main program, then the main screen.
-MenuCommand Report(StateCommand ReportCommands::*which) {
-  return [which](Platform& p, SharedState& state, MenuTable&) {
-    const StateCommand& report = InstalledReportCommands().*which;
-    if (report) report(p, state);
+// A printed report, then the main screen.
+MenuCommand Report(void (*report)(Platform&, SharedState&)) {
+  return [report](Platform& p, SharedState& state, MenuTable&) {
+    report(p, state);
     return Redraw(p, state);
   };
 }
 
 // An analysis runs for a usable database of at least ten drawings.
-MenuCommand Analysis(StateCommand ReportCommands::*which) {
-  return [which](Platform& p, SharedState& state, MenuTable&) {
+MenuCommand Analysis(AnalysisOutput output) {
+  return [output](Platform& p, SharedState& state, MenuTable&) {
     if (IsUsableGameType(state.gameType) && CheckTenDrawings(p, state)) {
-      const StateCommand& analysis = InstalledReportCommands().*which;
-      if (analysis) analysis(p, state);
+      RunAnalysis(p, state, output);
     }
     return Redraw(p, state);
   };
@@ -131,12 +130,12 @@ std::vector<CommandMenu> BuildMainMenuCommands() {
         {"Exit", 1, true, Mark::kNone, exitProgram}}},
       {37,
        {{"Computer-Analyze Numbers to Screen", 29, true, Mark::kNone,
-         Analysis(&ReportCommands::analyzeToScreen)},
+         Analysis(AnalysisOutput::kScreen)},
         {"Computer-Analyze Numbers to Printer", 29, true, Mark::kNone,
-         Analysis(&ReportCommands::analyzeToPrinter)}}},
+         Analysis(AnalysisOutput::kPrinter)}}},
       {27,
-       {{"Print Database  (Printer)", 1, true, Mark::kNone, Report(&ReportCommands::printDatabase)},
-        {"Hit Chart       (Printer)", 1, true, Mark::kNone, Report(&ReportCommands::hitChart)},
+       {{"Print Database  (Printer)", 1, true, Mark::kNone, Report(PrintDatabaseListing)},
+        {"Hit Chart       (Printer)", 1, true, Mark::kNone, Report(PrintHitChart)},
         {"Average Position (Screen)", 1, true, Mark::kNone, Companion(kAveragePositionProgram)},
         {"Hot and Cold     (Screen)", 9, true, Mark::kNone, Companion(kHotAndColdProgram)}}},
       {21,

@@ -3,50 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "digits/digit_commands.h"
-#include "lotto/lotto_analyses.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
-#include "shell/report_commands.h"
 #include "shell/startup.h"
 #include "suite/handoff.h"
-
-namespace {
-
-// The analysis of the selected database's game type: the lotto games 5-8
-// from the lotto library; the 3- and 4-digit games from the digits library.
-void Analyze(krv::Platform& p, krv::SharedState& state, krv::AnalysisOutput output) {
-  if (krv::IsLottoGame(state.gameType)) {
-    krv::RunLottoAnalysis(p, state, output);
-    return;
-  }
-  const bool screen = output == krv::AnalysisOutput::kScreen;
-  if (state.gameType == 3) {
-    if (screen)
-      krv::AnalyzeThreeDigitsToScreen(p, state);
-    else
-      krv::AnalyzeThreeDigitsToPrinter(p, state);
-  } else if (state.gameType == 4) {
-    if (screen)
-      krv::AnalyzeFourDigitsToScreen(p, state);
-    else
-      krv::AnalyzeFourDigitsToPrinter(p, state);
-  }
-}
-
-void InstallReportCommands() {
-  krv::ReportCommands& commands = krv::InstalledReportCommands();
-  commands.analyzeToScreen = [](krv::Platform& p, krv::SharedState& state) {
-    Analyze(p, state, krv::AnalysisOutput::kScreen);
-  };
-  commands.analyzeToPrinter = [](krv::Platform& p, krv::SharedState& state) {
-    Analyze(p, state, krv::AnalysisOutput::kPrinter);
-  };
-  commands.printDatabase = krv::PrintDatabaseListing;
-  commands.hitChart = krv::PrintHitChart;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   krv::RequireTerminal("KRV30");
@@ -61,7 +21,6 @@ int main(int argc, char** argv) {
   // The data files are those of the folder KRV30 is started in; when it
   // cannot be opened, every file operation says why.
   krv::DataFolder::Open(".", state.dataFolder);
-  InstallReportCommands();
   krv::StartUp(terminal.platform(), state);
   return 0;
 }
