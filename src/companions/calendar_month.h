@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "data/calendar_dates.h"
+
 namespace krv {
 
 struct CalendarMonth {
@@ -14,9 +16,6 @@ struct CalendarMonth {
 
 // The twelve months in calendar order.
 std::span<const CalendarMonth> MonthTable();
-
-// Divisible by 4 and not by 100, or divisible by 400.
-bool IsLeapYear(int year);
 
 struct MonthShape {
   int firstWeekday;  // 0 Sunday ... 6 Saturday

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/ascii_text.h"
+
 namespace krv {
 namespace {
 
@@ -16,8 +18,6 @@ constexpr std::array<GameTypeInfo, 6> kGameTypes{{
 
 constexpr std::string_view kBonusOpen = " (B-";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 void AppendTwoDigits(std::string& out, int value) {
   out += static_cast<char>('0' + value / 10);
   out += static_cast<char>('0' + value % 10);
@@ -25,7 +25,7 @@ void AppendTwoDigits(std::string& out, int value) {
 
 // Reads two digits at text[pos]; -1 when they are not there.
 int TwoDigitsAt(std::string_view text, size_t pos) {
-  if (pos + 2 > text.size() || !IsDigit(text[pos]) || !IsDigit(text[pos + 1])) return -1;
+  if (pos + 2 > text.size() || !IsAsciiDigit(text[pos]) || !IsAsciiDigit(text[pos + 1])) return -1;
   return (text[pos] - '0') * 10 + (text[pos + 1] - '0');
 }
 
@@ -74,7 +74,7 @@ std::optional<std::vector<int>> ParseNumbers(GameType type, std::string_view tex
   std::vector<int> values;
   if (info->digitGame) {
     for (char c : text) {
-      if (!IsDigit(c)) return std::nullopt;
+      if (!IsAsciiDigit(c)) return std::nullopt;
       values.push_back(c - '0');
     }
     return values;

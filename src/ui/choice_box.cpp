@@ -2,8 +2,8 @@
 #include "ui/choice_box.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/ascii_text.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/sounds.h"
@@ -20,8 +20,6 @@ int FloorDiv(int a, int b) {
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
 }
-
-int Lower(int c) { return std::tolower(static_cast<unsigned char>(c)); }
 
 }  // namespace
 
@@ -99,7 +97,7 @@ ChoiceResult ChoiceBox(Platform& p, const ChoiceBoxOptions& options) {
   };
   auto hotkeyLetter = [](const std::string& button, int hotkey) -> int {
     if (hotkey < 1 || hotkey > static_cast<int>(button.size())) return -1;
-    return Lower(button[static_cast<size_t>(hotkey - 1)]);
+    return LowerAscii(static_cast<unsigned char>(button[static_cast<size_t>(hotkey - 1)]));
   };
   drawButtons();
 
@@ -141,7 +139,7 @@ ChoiceResult ChoiceBox(Platform& p, const ChoiceBoxOptions& options) {
         drawButtons();
         continue;
       }
-      const int ch = key.size() == 1 ? Lower(key[0]) : -2;
+      const int ch = key.size() == 1 ? LowerAscii(static_cast<unsigned char>(key[0])) : -2;
       if (ch == hotkeyLetter(button1, hotkey1) || ch == hotkeyLetter(button2, hotkey2)) {
         result = ch == hotkeyLetter(button1, hotkey1) ? 1 : 2;
         doneFlag = true;

@@ -2,8 +2,8 @@
 #include "ui/menu_bar.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/ascii_text.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/sounds.h"
@@ -19,17 +19,10 @@ constexpr std::uint8_t kHorizontal = 196;  // ─
 constexpr std::uint8_t kTeeRight = 180;    // ┤
 constexpr int kBorderSingle = 2;
 
-std::string Trim(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const size_t last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
-
 // One space, the trimmed text, trailing spaces: exactly width characters.
 std::string Pad(const std::string& text, int width) {
   if (width <= 0) return {};
-  std::string padded = " " + Trim(text);
+  std::string padded = " " + std::string(TrimBlanks(text));
   padded.resize(static_cast<size_t>(width), ' ');
   return padded;
 }
@@ -37,8 +30,6 @@ std::string Pad(const std::string& text, int width) {
 ColorAttribute Combine(ColorAttribute backgroundOf, ColorAttribute foregroundOf) {
   return static_cast<ColorAttribute>((backgroundOf & 0x70) | (foregroundOf & 0x0F));
 }
-
-int Lower(int c) { return std::tolower(static_cast<unsigned char>(c)); }
 
 struct Title {
   int start = 0;   // screen column of the first letter
@@ -156,7 +147,7 @@ bool Bar::TitleHotkeyMatches(int m, int key) const {
   const Title& t = titles_[m - 1];
   const int index = t.pos + BarHotkey(m) - 2;  // 0-based in the bar text
   if (index < 0 || index >= static_cast<int>(barText_.size())) return false;
-  return Lower(barText_[index]) == Lower(key);
+  return LowerAscii(static_cast<unsigned char>(barText_[index])) == LowerAscii(key);
 }
 
 void Bar::HighlightTitle() {
@@ -333,7 +324,7 @@ MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
     for (const MenuItem& mi : m.items) {
       WorkItem w;
       w.padded = Pad(mi.text, m.width);
-      w.separator = !Trim(mi.text).empty() && Trim(mi.text)[0] == '~';
+      w.separator = TrimBlanks(mi.text).starts_with('~');
       if (w.separator) {
         w.hotkey = 0, w.mark = Mark::kNone, w.enabled = true;
       } else {
@@ -551,7 +542,7 @@ MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
         // The letter shown at column left + 1 + hotkey: the padded text's
         // character hotkey + 1.
         if (it.hotkey > 0 && it.hotkey < static_cast<int>(it.padded.size()) &&
-            Lower(it.padded[it.hotkey]) == Lower(ch))
+            LowerAscii(static_cast<unsigned char>(it.padded[it.hotkey])) == LowerAscii(ch))
           found = k;
       }
       if (found == 0) {
@@ -598,7 +589,7 @@ MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
   for (size_t m = 0; m < table_.menus.size() && m < items_.size(); ++m) {
     std::vector<MenuItem>& list = table_.menus[m].items;
     for (size_t k = 0; k < list.size(); ++k) {
-      list[k].text = Trim(list[k].text);
+      list[k].text = std::string(TrimBlanks(list[k].text));
       if (!items_[m][k].separator) list[k].mark = items_[m][k].mark;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ascii_text.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
 #include "ui/sounds.h"
@@ -77,12 +78,6 @@ PopUpAction ReadPopUpInput(Platform& p, PopUp& m) {
 
 }  // namespace
 
-std::string TrimBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width) {
   const size_t inner = static_cast<size_t>(std::max(0, width - 2));
   std::vector<std::string> padded;
@@ -97,7 +92,7 @@ std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int
 std::vector<std::string> TrimmedMenuItems(const std::vector<std::string>& padded) {
   std::vector<std::string> items;
   items.reserve(padded.size());
-  for (const std::string& text : padded) items.push_back(TrimBlanks(text));
+  for (const std::string& text : padded) items.emplace_back(TrimBlanks(text));
   return items;
 }
 

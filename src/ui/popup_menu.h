@@ -52,7 +52,6 @@ MenuChoice PopUpMenu(Platform& p, const std::vector<std::string>& items,
 std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width);
 // The held items without their leading and trailing blanks.
 std::vector<std::string> TrimmedMenuItems(const std::vector<std::string>& padded);
-std::string TrimBlanks(const std::string& text);
 // The title row at top + 1 (centred with blanks, kept inside the frame) and
 // the separator at top + 2.
 void DrawMenuHeading(Platform& p, const std::string& title, int top, int left, int width,
