@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the unit suites and the layering check
-# built with warnings as errors (dev preset, build/), the same again under
+# Sets up, builds and runs every test: the clang-format check, the unit suites
+# and the layering check built with warnings as errors (dev preset, build/),
+# clang-tidy over the files that build compiles, the same suites again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (asan preset, build-asan/),
-# the clang-format check,
+# the threaded parts of krv under ThreadSanitizer (tsan preset, build-tsan/),
 # the short fuzz runs (fuzz preset, build-fuzz/) and the end-to-end tests in
-# tmux. Ends with the time each stage took. JOBS sets how many compilers and
-# tests run at once (default: all cores).
+# tmux, several at a time. Ends with the time each stage took. JOBS sets how
+# many compilers and tests run at once (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -37,7 +38,10 @@ stage setup bash scripts/setup.sh
 stage format bash scripts/check_format.sh
 stage build build dev
 stage unit ctest --preset dev -j"$jobs"
+stage tidy bash scripts/tidy.sh
 stage asan-build build asan
 stage asan-unit ctest --preset asan -j"$jobs"
+stage tsan build tsan
+stage tsan-unit ctest --preset tsan -j"$jobs"
 stage fuzz bash scripts/fuzz.sh
 stage e2e bash tests/e2e/run.sh
