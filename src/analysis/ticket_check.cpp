@@ -23,7 +23,10 @@ struct DrawnBits {
   std::vector<Word> mains;    // (kLargestNumber + 1) rows of `words` words
   std::vector<Word> bonuses;  // the same for the bonus balls
   std::vector<int> bonusOf;   // each drawing's bonus ball, 0 when it has none
-  std::array<int, kLargestNumber + 1> bonusTimes{};
+  std::array<int, kLargestNumber + 1> bonusTimes{};  // drawings with each bonus ball
+  std::array<int, kLargestNumber + 1> mainTimes{};   // drawings holding each main number
+  // Drawings holding main number n with bonus ball b, at n * 100 + b.
+  std::vector<int> mainWithBonus;
 
   const Word* MainRow(int number) const {
     return mains.data() + static_cast<size_t>(number) * words;
@@ -40,93 +43,124 @@ DrawnBits IndexDrawings(const GameShape& game, std::span<const std::vector<int>>
   bits.mains.assign((kLargestNumber + 1) * bits.words, 0);
   bits.bonuses.assign((kLargestNumber + 1) * bits.words, 0);
   bits.bonusOf.assign(drawings.size(), 0);
+  bits.mainWithBonus.assign((kLargestNumber + 1) * (kLargestNumber + 1), 0);
   const size_t k = static_cast<size_t>(game.numbers);
   for (size_t d = 0; d < drawings.size(); ++d) {
     const std::vector<int>& values = drawings[d];
     const size_t word = d / kWordBits;
     const Word bit = Word{1} << (d % kWordBits);
+    int b = 0;
+    if (game.bonusBall && values.size() > k && values[k] >= 1 && values[k] <= kLargestNumber) {
+      b = values[k];
+      bits.bonuses[static_cast<size_t>(b) * bits.words + word] |= bit;
+      bits.bonusOf[d] = b;
+      ++bits.bonusTimes[static_cast<size_t>(b)];
+    }
     for (size_t i = 0; i < std::min(k, values.size()); ++i) {
       const int n = values[i];
-      if (n >= 1 && n <= game.highest && n <= kLargestNumber) {
-        bits.mains[static_cast<size_t>(n) * bits.words + word] |= bit;
-      }
-    }
-    if (game.bonusBall && values.size() > k) {
-      const int b = values[k];
-      if (b >= 1 && b <= kLargestNumber) {
-        bits.bonuses[static_cast<size_t>(b) * bits.words + word] |= bit;
-        bits.bonusOf[d] = b;
-        ++bits.bonusTimes[static_cast<size_t>(b)];
-      }
+      if (n < 1 || n > game.highest || n > kLargestNumber) continue;
+      Word& held = bits.mains[static_cast<size_t>(n) * bits.words + word];
+      if (held & bit) continue;  // a number twice counts once
+      held |= bit;
+      ++bits.mainTimes[static_cast<size_t>(n)];
+      if (b != 0) ++bits.mainWithBonus[static_cast<size_t>(n * (kLargestNumber + 1) + b)];
     }
   }
   return bits;
 }
 
-// The drawings of a word whose match count is m, from the bit planes of the
-// counts (plane p holds bit p of each drawing's count).
-Word WithCount(int m, std::span<const Word> planes) {
-  Word mask = ~Word{0};
-  for (size_t p = 0; p < planes.size(); ++p) mask &= (m >> p) & 1 ? planes[p] : ~planes[p];
-  return mask;
+// A count of 0-7 for each of 64 drawings, one bit plane per binary digit.
+struct CountPlanes {
+  Word ones = 0, twos = 0, fours = 0;
+};
+
+// The drawings of a word whose count is m.
+Word WithCount(int m, const CountPlanes& planes) {
+  return (m & 1 ? planes.ones : ~planes.ones) & (m & 2 ? planes.twos : ~planes.twos) &
+         (m & 4 ? planes.fours : ~planes.fours);
 }
 
+// The tickets have at most seven numbers (the games have at most seven),
+// so three bit planes hold every count. Only the counts of two or more
+// matches are counted bit by bit; those of one and none follow from how
+// often each of the ticket's numbers was drawn, which keeps the loop over
+// the words short.
 LottoTicketResult CheckLotto(const GameShape& game, const DrawnBits& bits, const Ticket& ticket,
-                             std::vector<Word>& planeStore) {
+                             std::vector<CountPlanes>& planeStore) {
+  constexpr int kMostCounted = 7;
   const int k = game.numbers;
-  std::vector<const Word*> rows;
-  for (const int n : ticket.numbers) {
-    if (n >= 1 && n <= game.highest && n <= kLargestNumber) rows.push_back(bits.MainRow(n));
-  }
-  const int most = static_cast<int>(rows.size());
-  const size_t planes =
-      static_cast<size_t>(std::bit_width(static_cast<unsigned>(std::max(most, 1))));
-  planeStore.assign(planes * bits.words, 0);
   const int bonus = ticket.bonus.value_or(0);
   const bool bonusKnown = bonus >= 1 && bonus <= kLargestNumber;
-  std::vector<int> counts(static_cast<size_t>(std::max(k, most)) + 1, 0);
-  std::vector<int> withBonus(counts.size(), 0);
-  std::array<Word, 8> sum{};
+  std::vector<const Word*> rows;
+  long timesHeld = 0, timesHeldWithBonus = 0;  // sum over the ticket's numbers
+  for (const int n : ticket.numbers) {
+    if (n < 1 || n > game.highest || n > kLargestNumber) continue;
+    if (static_cast<int>(rows.size()) == kMostCounted) break;
+    rows.push_back(bits.MainRow(n));
+    timesHeld += bits.mainTimes[static_cast<size_t>(n)];
+    if (bonusKnown) {
+      timesHeldWithBonus +=
+          bits.mainWithBonus[static_cast<size_t>(n * (kLargestNumber + 1) + bonus)];
+    }
+  }
+  const int most = static_cast<int>(rows.size());
+  planeStore.resize(bits.words);
+  std::array<long, kMostCounted + 1> counts{}, withBonus{};
+  const Word* bonusRow = bonusKnown ? bits.BonusRow(bonus) : nullptr;
   for (size_t w = 0; w < bits.words; ++w) {
-    sum.fill(0);
     // Bit-sliced addition: each row adds 1 to the count of every drawing
     // that holds its number.
+    CountPlanes sum;
     for (const Word* row : rows) {
-      Word carry = row[w];
-      for (size_t p = 0; p < planes && carry; ++p) {
-        const Word next = sum[p] & carry;
-        sum[p] ^= carry;
-        carry = next;
-      }
+      const Word x = row[w];
+      const Word carry = sum.ones & x;
+      sum.ones ^= x;
+      sum.fours |= sum.twos & carry;
+      sum.twos ^= carry;
     }
-    const std::span<const Word> plane(sum.data(), planes);
-    const Word bonusWord = bonusKnown ? bits.BonusRow(bonus)[w] : 0;
-    for (int m = 1; m <= most; ++m) {
-      const Word mask = WithCount(m, plane);
-      if (mask == 0) continue;
+    planeStore[w] = sum;
+    const Word twoOrThree = sum.twos & ~sum.fours;
+    const Word two = twoOrThree & ~sum.ones, three = twoOrThree & sum.ones;
+    counts[2] += std::popcount(two);
+    counts[3] += std::popcount(three);
+    if (bonusRow != nullptr) {
+      withBonus[2] += std::popcount(two & bonusRow[w]);
+      withBonus[3] += std::popcount(three & bonusRow[w]);
+    }
+    if (sum.fours == 0) continue;
+    for (int m = 4; m <= most; ++m) {
+      const Word mask = WithCount(m, sum);
       counts[static_cast<size_t>(m)] += std::popcount(mask);
-      withBonus[static_cast<size_t>(m)] += std::popcount(mask & bonusWord);
+      if (bonusRow != nullptr)
+        withBonus[static_cast<size_t>(m)] += std::popcount(mask & bonusRow[w]);
     }
-    for (size_t p = 0; p < planes; ++p) planeStore[w * planes + p] = sum[p];
   }
-  int matched = 0, matchedWithBonus = 0;
+  // Each drawing holding m of the numbers adds m to timesHeld.
+  counts[1] = timesHeld;
+  withBonus[1] = timesHeldWithBonus;
+  for (size_t m = 2; m < counts.size(); ++m) {
+    counts[1] -= static_cast<long>(m) * counts[m];
+    withBonus[1] -= static_cast<long>(m) * withBonus[m];
+  }
+  counts[0] = static_cast<long>(bits.drawings);
+  withBonus[0] = bonusKnown ? bits.bonusTimes[static_cast<size_t>(bonus)] : 0;
   for (size_t m = 1; m < counts.size(); ++m) {
-    matched += counts[m];
-    matchedWithBonus += withBonus[m];
+    counts[0] -= counts[m];
+    withBonus[0] -= withBonus[m];
   }
-  counts[0] = static_cast<int>(bits.drawings) - matched;
-  withBonus[0] = (bonusKnown ? bits.bonusTimes[static_cast<size_t>(bonus)] : 0) - matchedWithBonus;
 
   LottoTicketResult result;
   const double d = static_cast<double>(bits.drawings);
   for (int m = k; m >= 0; --m) {
     const size_t at = static_cast<size_t>(m);
-    result.levels.push_back({m, counts[at], bonusKnown ? withBonus[at] : 0,
+    const bool counted = m <= kMostCounted;
+    result.levels.push_back({m, counted ? static_cast<int>(counts[at]) : 0,
+                             counted ? static_cast<int>(withBonus[at]) : 0,
                              d * HypergeometricChance(game.highest, k, k, m)});
   }
   for (int m = most; m >= 1 && result.best.size() < kMatchesListed; --m) {
     for (size_t w = bits.words; w-- > 0 && result.best.size() < kMatchesListed;) {
-      Word mask = WithCount(m, std::span<const Word>(planeStore.data() + w * planes, planes));
+      Word mask = WithCount(m, planeStore[w]);
       while (mask != 0 && result.best.size() < kMatchesListed) {
         const int bit = static_cast<int>(kWordBits) - 1 - std::countl_zero(mask);
         mask &= ~(Word{1} << bit);
@@ -162,7 +196,7 @@ std::vector<LottoTicketResult> CheckLottoTickets(const GameShape& game,
   const DrawnBits bits = IndexDrawings(game, drawings);
   std::vector<LottoTicketResult> results;
   results.reserve(tickets.size());
-  std::vector<Word> planeStore;
+  std::vector<CountPlanes> planeStore;
   for (const Ticket& ticket : tickets)
     results.push_back(CheckLotto(game, bits, ticket, planeStore));
   return results;

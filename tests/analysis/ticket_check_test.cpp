@@ -103,17 +103,22 @@ TEST(AnalysisTicketCheck, BonusGameLevelsAndBestMatches) {
   }
 }
 
-// A small stand-in for random drawings: a fixed linear congruential sequence.
-std::vector<std::vector<int>> SevenOfTwenty(size_t count) {
+// A small stand-in for random drawings: a fixed linear congruential
+// sequence; seven numbers of 1..20 and a bonus ball of 1..4.
+std::vector<std::vector<int>> SevenOfTwentyAndBonus(size_t count) {
   unsigned state = 12345;
+  auto next = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) % range) + 1;
+  };
   std::vector<std::vector<int>> drawings;
   while (drawings.size() < count) {
     std::vector<int> numbers;
     while (numbers.size() < 7) {
-      state = state * 1103515245u + 12345u;
-      const int n = static_cast<int>((state >> 16) % 20) + 1;
+      const int n = next(20);
       if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
     }
+    numbers.push_back(next(4));
     drawings.push_back(numbers);
   }
   return drawings;
@@ -121,35 +126,43 @@ std::vector<std::vector<int>> SevenOfTwenty(size_t count) {
 
 TEST(AnalysisTicketCheck, LevelsAndBestAgreeWithMatchingOneDrawingAtATime) {
   // 150 drawings span three words of the bit rows; seven numbers fill all
-  // three bit planes of a count.
-  const GameShape game{7, 20, false, false};
-  const std::vector<std::vector<int>> drawings = SevenOfTwenty(150);
-  const std::vector<Ticket> tickets = {Numbers({1, 2, 3, 4, 5, 6, 7}), Numbers(drawings[130]),
-                                       Numbers({14, 15, 16, 17, 18, 19, 20})};
+  // three bit planes of a count. The levels of one and no match, and their
+  // bonus matches, are worked out from how often each number came up.
+  const GameShape game{7, 20, false, true};
+  const std::vector<std::vector<int>> drawings = SevenOfTwentyAndBonus(150);
+  std::vector<int> latest(drawings[130].begin(), drawings[130].begin() + 7);
+  const std::vector<Ticket> tickets = {Numbers({1, 2, 3, 4, 5, 6, 7}, 1),
+                                       Numbers(latest, drawings[130][7]),
+                                       Numbers({14, 15, 16, 17, 18, 19, 20}, 3)};
   const std::vector<LottoTicketResult> results = CheckLottoTickets(game, drawings, tickets);
   for (size_t t = 0; t < tickets.size(); ++t) {
-    std::vector<int> counts(8, 0);
-    std::vector<std::pair<int, size_t>> matches;  // (matched, drawing)
+    std::vector<int> counts(8, 0), withBonus(8, 0);
+    std::vector<std::tuple<int, size_t, bool>> matches;  // (matched, drawing, bonus)
     for (size_t d = 0; d < drawings.size(); ++d) {
       int m = 0;
       for (int n : tickets[t].numbers) {
-        m += static_cast<int>(std::count(drawings[d].begin(), drawings[d].end(), n));
+        m += static_cast<int>(std::count(drawings[d].begin(), drawings[d].begin() + 7, n));
       }
+      const bool bonus = drawings[d][7] == tickets[t].bonus;
       ++counts[static_cast<size_t>(m)];
-      if (m > 0) matches.push_back({m, d});
+      withBonus[static_cast<size_t>(m)] += bonus ? 1 : 0;
+      if (m > 0) matches.push_back({m, d, bonus});
     }
     std::sort(matches.begin(), matches.end(), std::greater<>());
     for (const MatchLevel& level : results[t].levels) {
       EXPECT_EQ(level.count, counts[static_cast<size_t>(level.main)]) << t << " " << level.main;
+      EXPECT_EQ(level.withBonus, withBonus[static_cast<size_t>(level.main)])
+          << t << " " << level.main;
     }
     ASSERT_EQ(results[t].best.size(), 10u);
     for (size_t i = 0; i < 10; ++i) {
-      EXPECT_EQ(results[t].best[i].main, matches[i].first) << t << " " << i;
-      EXPECT_EQ(results[t].best[i].drawing, matches[i].second) << t << " " << i;
+      const TicketMatch& got = results[t].best[i];
+      EXPECT_EQ(std::make_tuple(got.main, got.drawing, got.bonus), matches[i]) << t << " " << i;
     }
   }
   EXPECT_EQ(results[1].best[0].main, 7);
   EXPECT_EQ(results[1].best[0].drawing, 130u);
+  EXPECT_TRUE(results[1].best[0].bonus);
 }
 
 TEST(AnalysisTicketCheck, ExpectationsMatchAnEnumerationOfASmallGame) {
