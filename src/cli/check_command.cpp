@@ -71,6 +71,13 @@ std::vector<Ticket> GatherTickets(const CheckOptions& options, const GameShape& 
 
 std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
 
+void WriteJson(const DrawingWindow& window, OrderedJson tickets, std::ostream& out) {
+  const OrderedJson document = {{"database", window.database.entry.name},
+                                {"drawings", window.CountedSize()},
+                                {"tickets", std::move(tickets)}};
+  out << document.dump(2) << "\n";
+}
+
 void WriteLotto(const DrawingWindow& window, const std::vector<Ticket>& tickets,
                 const std::vector<LottoTicketResult>& results, bool json, std::ostream& out) {
   const GameShape game = window.Shape();
@@ -94,10 +101,7 @@ void WriteLotto(const DrawingWindow& window, const std::vector<Ticket>& tickets,
                       {"levels", std::move(levels)},
                       {"best", std::move(best)}});
     }
-    const OrderedJson document = {{"database", window.database.entry.name},
-                                  {"drawings", window.CountedSize()},
-                                  {"tickets", std::move(list)}};
-    out << document.dump(2) << "\n";
+    WriteJson(window, std::move(list), out);
     return;
   }
   out << window.Heading() << "\n";
@@ -154,10 +158,7 @@ void WriteDigits(const DrawingWindow& window, const std::vector<Ticket>& tickets
                       {"expectedBox", r.expectedBox},
                       {"hits", std::move(hits)}});
     }
-    const OrderedJson document = {{"database", window.database.entry.name},
-                                  {"drawings", window.CountedSize()},
-                                  {"tickets", std::move(list)}};
-    out << document.dump(2) << "\n";
+    WriteJson(window, std::move(list), out);
     return;
   }
   out << window.Heading() << "\n";
