@@ -12,6 +12,7 @@
 #include "cli/command_error.h"
 #include "cli/commands.h"
 #include "cli/drawing_window.h"
+#include "cli/fixed_text.h"
 #include "cli/text_table.h"
 
 namespace krv {
@@ -29,12 +30,6 @@ struct PatternsOptions {
   std::optional<int> last;
   bool json = false;
 };
-
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
 
 std::string PairText(const PairCount& pair) {
   char buffer[16];
@@ -106,9 +101,9 @@ void WriteText(const DrawingWindow& window, const PatternTables& t, std::ostream
   const GameShape game = window.Shape();
   out << window.Heading() << "; main numbers only";
   if (game.bonusBall) out << ", the bonus ball stays apart";
-  out << "\n\nSums: mean " << Fixed(t.sums.mean, 2) << " (fair " << Fixed(t.sums.fairMean, 2)
-      << "), standard deviation " << Fixed(t.sums.sd, 2) << " (fair " << Fixed(t.sums.fairSd, 2)
-      << ")\n";
+  out << "\n\nSums: mean " << FixedText(t.sums.mean, 2) << " (fair "
+      << FixedText(t.sums.fairMean, 2) << "), standard deviation " << FixedText(t.sums.sd, 2)
+      << " (fair " << FixedText(t.sums.fairSd, 2) << ")\n";
   TextTable sums({"SUM", "DRAWINGS", "EXPECTED"}, {"sum", "count", "expected"});
   for (const SumCount& s : t.sums.counts) {
     sums.AddRow({TableCell::Int(s.sum), TableCell::Int(s.count), TableCell::Real(s.expected, 2)});
@@ -130,11 +125,12 @@ void WriteText(const DrawingWindow& window, const PatternTables& t, std::ostream
     out << box.Text();
   } else {
     out << "\nDrawings holding two neighbours n and n+1: " << t.consecutive.count << " (expected "
-        << Fixed(t.consecutive.expected, 2) << ")\n";
+        << FixedText(t.consecutive.expected, 2) << ")\n";
     out << "\nNumbers repeated from the drawing before (" << std::max(t.drawings - 1, 0)
         << " drawings after another):\n"
         << LevelsText(t.repeats, "REPEATED");
-    out << "\nPairs drawn together: " << Fixed(t.expectedPair, 2) << " drawings expected for each "
+    out << "\nPairs drawn together: " << FixedText(t.expectedPair, 2)
+        << " drawings expected for each "
         << "of the " << t.pairs.size() << " pairs\n";
     const std::span<const PairCount> pairs(t.pairs);
     if (pairs.size() <= 2 * kPairsShown) {
