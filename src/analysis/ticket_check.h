@@ -49,7 +49,9 @@ struct DigitTicketResult {
 
 // drawings holds the values of each drawing, oldest first, main numbers
 // first and the bonus ball last (the bonus-ball game); the tickets are read
-// with ReadTicket for the same game. Values out of range match nothing.
+// with ReadTicket for the same game. Values out of range match nothing; the
+// games have at most seven numbers, and numbers of a ticket past the
+// seventh are not counted.
 std::vector<LottoTicketResult> CheckLottoTickets(const GameShape& game,
                                                  std::span<const std::vector<int>> drawings,
                                                  std::span<const Ticket> tickets);
