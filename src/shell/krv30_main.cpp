@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/change_journal.h"
 #include "digits/digit_commands.h"
 #include "lotto/lotto_analyses.h"
 #include "platform/terminal_check.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   // The data files are those of the folder KRV30 is started in; when it
   // cannot be opened, every file operation says why.
   krv::DataFolder::Open(".", state.dataFolder);
+  // A restore or a delete killed midway is finished before anything is read.
+  krv::FinishInterruptedChange(state.dataFolder);
   InstallReportCommands();
   krv::StartUp(terminal.platform(), state);
   return 0;
