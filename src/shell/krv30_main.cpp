@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/change_journal.h"
+#include "data/file_name.h"
 #include "digits/digit_commands.h"
 #include "lotto/lotto_analyses.h"
 #include "platform/terminal_check.h"
@@ -52,7 +53,9 @@ void InstallReportCommands() {
 int main(int argc, char** argv) {
   krv::RequireTerminal("KRV30");
   krv::SharedState state;
-  krv::TerminalPlatform terminal;
+  // The data files are those of the current folder; the printer never
+  // writes into one.
+  krv::TerminalPlatform terminal({.isDataFile = krv::IsDataFolderFileName});
   const std::vector<std::string> args(argv, argv + argc);
   if (const auto path = krv::HandOffPath(args)) {
     // A damaged or missing record leaves the state empty: a fresh start.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/file_name.h"
 #include "data/files.h"
 #include "support/data_folder.h"
 #include "support/file_size_limit.h"
@@ -151,6 +152,24 @@ TEST_F(ChangeJournal, AChangeNotMadeLeavesNoTrace) {
   EXPECT_EQ(FileBytes("PICK3.KRV"), kOldPick3);
   EXPECT_EQ(Names(), (std::vector<std::string>{"DIR.KRV", "KRVDATA.LCK", "LINK.KRV", "LOTNAMES.KRV",
                                                "PICK3.KRV", "ZED.KRV"}));
+}
+
+}  // namespace
+}  // namespace krv
+
+namespace krv {
+namespace {
+
+TEST(DataFolderFileName, TheFilesNothingButTheDataLayerWrites) {
+  const std::pair<const char*, bool> cases[] = {
+      {"LOTNAMES.KRV", true},  {"PICK3.KRV", true},   {"TEMPNAME.KRV", true},
+      {"SOUND.DAT", true},     {"SORT.DAT", true},    {"KRVDATA.LCK", true},
+      {"KRVDATA.JNL", true},   {"KRVDATA.NEW", true}, {"KRVDATA.012", true},
+      {"KRVPRINT.TXT", false}, {"REPORT.TXT", false}, {"pick3.krv", false},
+      {"KRVDATA.TXT", false},  {"OTHER.DAT", false},  {"PICK3.KRV~", false},
+  };
+  for (const auto& [name, expected] : cases)
+    EXPECT_EQ(IsDataFolderFileName(name), expected) << name;
 }
 
 }  // namespace
