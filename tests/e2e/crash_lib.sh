@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# shellcheck disable=SC2154 # krv30 is set by the script that sources this
 # Crash points, every one: a command run under strace, killed (SIGKILL)
 # before its N-th call of one of the syscalls that put files in place or
 # take them away, for N = 1, 2, 3 ... until it completes. After each kill
 # the data folder must hold a state the command may be caught in, and once
 # the next program has started (and finished what the journal holds), one
-# of the states the command may end in. Source after lib.sh, with krv30
-# set to the path of KRV30.
+# of the states the command may end in. Source after lib.sh: it sets krv30
+# and krv (the programs of the build, or $KRV30 and $KRV) and states (a
+# folder for the state folders, removed at exit).
 #
 # A state is a folder holding the data files (*.KRV) as they must then be,
 # byte for byte; a file missing from it must be missing.
 
 CRASH_SYSCALLS=(rename renameat renameat2 unlink unlinkat)
+
+crash_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+krv30="$(realpath "${KRV30:-$crash_root/build/KRV30}")"
+# shellcheck disable=SC2034 # used by the scripts that source this file
+krv="$(realpath "${KRV:-$crash_root/build/krv}")"
+command -v strace >/dev/null || { echo "strace is missing (scripts/setup.sh installs it)"; exit 1; }
+states="$(mktemp -d)"
+trap 'e2e_stop; rm -rf "$states"' EXIT
+
+# crash_settings FOLDER: the settings files, so that no program writes them.
+crash_settings() {
+  printf 'Y%127s' '' > "$1/SORT.DAT"
+  printf 'A%127s' '' > "$1/SOUND.DAT"
+}
+
+# crash_files_menu HOTKEY: the Files menu item of HOTKEY; 1 when the
+# program ended.
+crash_files_menu() {
+  e2e_keys M-f
+  crash_wait_for "Create A Lottery Database" || return 1
+  e2e_type "$1"
+}
 
 # crash_snapshot FOLDER STATE: the data files of FOLDER as a state.
 crash_snapshot() {

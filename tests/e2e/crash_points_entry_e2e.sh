@@ -9,12 +9,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 source "$here/crash_lib.sh"
-root="$(cd "$here/../.." && pwd)"
-krv30="$(realpath "${KRV30:-$root/build/KRV30}")"
-command -v strace >/dev/null || { echo "strace is missing (scripts/setup.sh installs it)"; exit 1; }
-
-states="$(mktemp -d)"
-trap 'e2e_stop; rm -rf "$states"' EXIT
 
 # A large drawing file whose last line is out of order, so that the closing
 # sort rewrites it.
@@ -22,23 +16,16 @@ setup() {
   printf '"PICK3","9",3\r\n' > "$1/LOTNAMES.KRV"
   awk 'BEGIN { for (i = 0; i < 3000; i++) printf "\"%08d\",\"%03d\"\r\n", 19510101 + i * 20, i % 1000
                printf "\"19500101\",\"999\"\r\n" }' > "$1/PICK3.KRV"
-  printf 'Y%127s' '' > "$1/SORT.DAT"
-  printf 'A%127s' '' > "$1/SOUND.DAT"
-}
-
-files_menu() {
-  e2e_keys M-f
-  crash_wait_for "Create A Lottery Database" || return 1
-  e2e_type "$1"
+  crash_settings "$1"
 }
 
 run_entry() {
   crash_start_krv30 "$@" || return 0
-  files_menu s || return 0
+  crash_files_menu s || return 0
   crash_wait_for "SCROLL then Press ENTER to Select" || return 0
   e2e_keys Enter
   crash_wait_for "Selected Database is PICK3" || return 0
-  files_menu a || return 0
+  crash_files_menu a || return 0
   crash_wait_for "ADD NUMBERS TO PICK3" || return 0
   e2e_type 061598
   crash_wait_for "ANY KEY if OK or Backspace to Correct!" || return 0

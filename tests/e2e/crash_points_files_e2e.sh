@@ -9,17 +9,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 source "$here/crash_lib.sh"
-root="$(cd "$here/../.." && pwd)"
-krv30="$(realpath "${KRV30:-$root/build/KRV30}")"
-command -v strace >/dev/null || { echo "strace is missing (scripts/setup.sh installs it)"; exit 1; }
-
-states="$(mktemp -d)"
-trap 'e2e_stop; rm -rf "$states"' EXIT
-
-settings() {
-  printf 'Y%127s' '' > "$1/SORT.DAT"
-  printf 'A%127s' '' > "$1/SOUND.DAT"
-}
 
 # Three databases; the first in the list, BIG, is the one deleted.
 setup_delete() {
@@ -28,7 +17,7 @@ setup_delete() {
     > "$1/BIG.KRV"
   printf '"20240101","385"\r\n' > "$1/PICK3.KRV"
   printf '"20240102","111"\r\n' > "$1/ZED.KRV"
-  settings "$1"
+  crash_settings "$1"
 }
 
 # The folder and a backup of other days: a database the folder lacks, PICK3
@@ -37,7 +26,7 @@ setup_restore() {
   printf '"PICK3","9",3\r\n"ZED","9",3\r\n' > "$1/LOTNAMES.KRV"
   printf '"20240101","385"\r\n' > "$1/PICK3.KRV"
   printf '"20240102","111"\r\n' > "$1/ZED.KRV"
-  settings "$1"
+  crash_settings "$1"
   rm -rf "$1.backup"
   mkdir "$1.backup"
   printf '"NEWDB","9",4\r\n"PICK3","9",3\r\n' > "$1.backup/LOTNAMES.KRV"
@@ -46,15 +35,9 @@ setup_restore() {
     > "$1.backup/PICK3.KRV"
 }
 
-files_menu() {
-  e2e_keys M-f
-  crash_wait_for "Create A Lottery Database" || return 1
-  e2e_type "$1"
-}
-
 run_delete() {
   crash_start_krv30 "$@" || return 0
-  files_menu d || return 0
+  crash_files_menu d || return 0
   crash_wait_for "WARNING: About to DELETE Database" || return 0
   e2e_keys Enter
   # The list goes before the files change; the menu opens again only after.
@@ -67,7 +50,7 @@ run_delete() {
 
 run_restore() {
   crash_start_krv30 "$@" || return 0
-  files_menu r || return 0
+  crash_files_menu r || return 0
   crash_wait_for "About to RESTORE your data files!" || return 0
   e2e_type "$1.backup"
   e2e_keys Enter

@@ -8,13 +8,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/lib.sh"
 source "$here/crash_lib.sh"
-root="$(cd "$here/../.." && pwd)"
-krv="$(realpath "${KRV:-$root/build/krv}")"
-krv30="$(realpath "${KRV30:-$root/build/KRV30}")"
-command -v strace >/dev/null || { echo "strace is missing (scripts/setup.sh installs it)"; exit 1; }
-
-states="$(mktemp -d)"
-trap 'e2e_stop; rm -rf "$states"' EXIT
 
 # The folder before: two databases, one of them with a few hundred drawings
 # in no order.
@@ -23,8 +16,7 @@ setup() {
   awk 'BEGIN { for (i = 0; i < 300; i++) printf "\"%08d\",\"%03d\"\r\n", 20101231 - i * 70, i % 1000 }' \
     > "$1/PICK3.KRV"
   printf '"20240102","111"\r\n' > "$1/ZED.KRV"
-  printf 'Y%127s' '' > "$1/SORT.DAT"
-  printf 'A%127s' '' > "$1/SOUND.DAT"
+  crash_settings "$1"
   printf 'date,number\n2024-03-01,123\n2024-03-02,456\n1999-01-05,789\n' > "$1.csv"
 }
 
