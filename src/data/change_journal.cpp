@@ -151,6 +151,7 @@ FileResult FileSetChange::Remove(const std::string& name) {
 }
 
 FileResult FileSetChange::Commit() {
+  if (journal_.empty()) return {};  // nothing to change
   const std::string text = std::string(kHeader) + "\r\n" + journal_ + std::string(kEnd) + "\r\n";
   {
     std::optional<PendingReplacement> journal;
