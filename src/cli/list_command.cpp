@@ -8,6 +8,7 @@
 #include "cli/game_names.h"
 #include "cli/text_table.h"
 #include "data/file_name.h"
+#include "data/safe_file.h"
 #include "data/typed_number.h"
 
 namespace krv {
@@ -16,6 +17,26 @@ namespace {
 struct ListOptions {
   bool json = false;
 };
+
+// A drawing file no catalogue line names (left by a hand or by an older
+// version's interrupted delete) is told on standard error, one line each.
+void NameUncataloguedFiles(CommandContext& output) {
+  std::vector<std::string> files;
+  if (!ListRegularFiles(output.folder, files).ok()) return;
+  const std::vector<CatalogEntry> catalog =
+      ParseCatalog(LoadFileText(output.folder, kCatalogFileName));
+  std::sort(files.begin(), files.end());
+  const std::string_view extension = kDrawingFileExtension;
+  for (const std::string& file : files) {
+    if (file.size() <= extension.size() || !file.ends_with(extension) || file == kCatalogFileName ||
+        file == kScratchFileName)
+      continue;
+    const std::string_view name = std::string_view(file).substr(0, file.size() - extension.size());
+    if (std::none_of(catalog.begin(), catalog.end(),
+                     [&](const CatalogEntry& entry) { return entry.name == name; }))
+      output.err << "krv: " << file << ": a drawing file not in the catalogue\n";
+  }
+}
 
 int RunList(const ListOptions& options, CommandContext& output) {
   TextTable table({"NAME", "TYPE", "HIGHEST", "DRAWINGS", "FIRST", "LAST"},
@@ -47,6 +68,7 @@ int RunList(const ListOptions& options, CommandContext& output) {
     table.AddRow(std::move(row));
   }
   output.out << (options.json ? table.ToJson().Dump() : table.Text());
+  NameUncataloguedFiles(output);
   return 0;
 }
 

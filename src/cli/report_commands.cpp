@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/data_access.h"
 #include "cli/display_option.h"
+#include "data/file_name.h"
 #include "platform/printer_device.h"
 
 namespace krv {
@@ -29,9 +30,12 @@ struct ReportOptions {
 
 int SendReport(const std::string& report, bool toPrinter, CommandContext& context) {
   if (toPrinter) {
-    const std::unique_ptr<Printer> printer = MakeSystemPrinter();
+    const std::unique_ptr<Printer> printer =
+        MakeSystemPrinter({context.folder.fd(), IsDataFolderFileName});
     if (!printer->Write(report) || !printer->EndReport()) {
-      throw CommandError(kExitData, "printer", "the report could not be sent");
+      const std::string reason = printer->FailureReason();
+      throw CommandError(kExitData, "printer",
+                         "the report could not be sent" + (reason.empty() ? "" : ": " + reason));
     }
     return kExitOk;
   }

@@ -7,6 +7,7 @@
 
 #include "companions/help_topics.h"
 #include "companions/manual.h"
+#include "data/file_name.h"
 #include "platform/printer_device.h"
 #include "suite/program_files.h"
 
@@ -21,9 +22,13 @@ int main() {
   }
   std::printf("Sending the QUORVANE GOLD manual to the printer...\n");
   std::fflush(stdout);
-  const std::unique_ptr<krv::Printer> printer = krv::MakeSystemPrinter();
+  // Started in the data folder: the printer never writes into its files.
+  const std::unique_ptr<krv::Printer> printer =
+      krv::MakeSystemPrinter({.isDataFile = krv::IsDataFolderFileName});
   if (!printer->Write(krv::ManualText(*topics)) || !printer->EndReport()) {
-    std::fprintf(stderr, "GUIDEOUT: the printer did not take the manual.\n");
+    const std::string reason = printer->FailureReason();
+    std::fprintf(stderr, "GUIDEOUT: the printer did not take the manual%s%s.\n",
+                 reason.empty() ? "" : ": ", reason.c_str());
     return 1;
   }
   std::printf("The manual has been sent to the printer.\n");

@@ -4,6 +4,7 @@
 
 #include "companions/help_program.h"
 #include "companions/help_topics.h"
+#include "data/file_name.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
 #include "suite/companion_start.h"
@@ -12,7 +13,9 @@
 int main(int argc, char** argv) {
   krv::RequireTerminal("krv_help");
   krv::SharedState state;
-  krv::TerminalPlatform terminal;
+  // The data files are those of the current folder; the printer never
+  // writes into one.
+  krv::TerminalPlatform terminal({.isDataFile = krv::IsDataFolderFileName});
   krv::TakeHandOff(std::vector<std::string>(argv, argv + argc), state, terminal.platform().console);
   const std::string folder = krv::ProgramFolder();
   const krv::HelpOptions options{krv::TopicFolder(folder), krv::UsersTopicViewer(), folder};

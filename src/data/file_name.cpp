@@ -1,5 +1,9 @@
 #include "data/file_name.h"
 
+#include "data/change_journal.h"
+#include "data/folder_lock.h"
+#include "data/settings_file.h"
+
 namespace krv {
 namespace {
 
@@ -23,6 +27,12 @@ bool IsPlainFileName(std::string_view name) {
   // LOTNAMES.KRV is the catalogue and TEMPNAME.KRV the scratch file of every
   // rewrite; a database of either name would overwrite them.
   return !EqualsIgnoringCase(name, "LOTNAMES") && !EqualsIgnoringCase(name, "TEMPNAME");
+}
+
+bool IsDataFolderFileName(std::string_view name) {
+  const std::string_view extension = kDrawingFileExtension;
+  return name.ends_with(extension) || name == kSoundFileName || name == kSortFileName ||
+         name == kLockFileName || IsChangeJournalName(name);
 }
 
 std::string DrawingFileName(std::string_view name) {

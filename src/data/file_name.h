@@ -19,6 +19,12 @@ inline constexpr char kDrawingFileExtension[] = ".KRV";
 // them so a list can show them and RemoveCatalogEntry can drop them.
 bool IsPlainFileName(std::string_view name);
 
+// True for the names of the data folder's own files, which nothing but the
+// data layer may write: the catalogue, the drawing files and the scratch
+// file (every name ending in ".KRV"), the settings files, the lock and the
+// change journal with its staged files.
+bool IsDataFolderFileName(std::string_view name);
+
 // name + ".KRV", the name exactly as stored (no case change).
 std::string DrawingFileName(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/change_journal.h"
 #include "data/line_form.h"
 #include "data/line_sort.h"
 #include "data/safe_file.h"
@@ -180,15 +181,18 @@ FileResult CreateDatabaseFiles(const FolderLock& lock, const CatalogEntry& entry
 }
 
 FileResult DeleteDatabaseFiles(const FolderLock& lock, std::string_view name) {
-  std::optional<PendingReplacement> catalog;
-  if (FileResult prepared = PrepareCatalog(lock, &name, nullptr, catalog); !prepared.ok())
-    return prepared;
+  std::string text;
+  if (FileResult made = NewCatalogText(lock.folder(), &name, nullptr, text); !made.ok())
+    return made;
+  // One change through the journal: the new catalogue first, then the
+  // drawing file, so at no moment is a database listed without its file.
+  FileSetChange change(lock);
+  if (FileResult staged = change.Put(kCatalogFileName, text); !staged.ok()) return staged;
   // A name that is no plain file name names no file: only its line goes.
   if (IsPlainFileName(name)) {
-    if (FileResult removed = RemoveFile(lock.folder(), DrawingFileName(name)); !removed.ok())
-      return removed;
+    if (FileResult checked = change.Remove(DrawingFileName(name)); !checked.ok()) return checked;
   }
-  return catalog->Commit();
+  return change.Commit();
 }
 
 FileResult CreateDrawingFile(const FolderLock& lock, std::string_view name) {

@@ -78,9 +78,12 @@ FileResult RemoveDrawing(const FolderLock& lock, std::string_view name, std::str
 FileResult CreateDatabaseFiles(const FolderLock& lock, const CatalogEntry& entry);
 
 // Deletes a database: its drawing file (when name is a plain file name) and
-// every catalogue line of that name, the catalogue rewritten in order. The
-// new catalogue is written before the drawing file goes, so a disk that is
-// full or cannot be written leaves both as they were.
+// every catalogue line of that name, the catalogue rewritten in order. Made
+// as one change through the folder's journal (change_journal.h): the new
+// catalogue is written and flushed before anything changes, so a disk that
+// is full or cannot be written leaves both as they were, and it goes in
+// place before the drawing file goes, so a database is never listed
+// without its whole file.
 FileResult DeleteDatabaseFiles(const FolderLock& lock, std::string_view name);
 
 // Creates the drawing file empty unless it exists (an existing one is left

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "data/change_journal.h"
+
 namespace krv {
 namespace {
 
@@ -47,6 +49,12 @@ FileResult FolderLock::Take(const DataFolder& folder, const LockWaiting& waiting
   int waited = 0;
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // A change another program was killed in the middle of is finished
+      // first, so that nothing is changed on top of half of it.
+      if (FileResult completed = CompleteChangeJournal(folder); !completed.ok()) {
+        ::close(fd);
+        return completed;
+      }
       lock.emplace(FolderLock(folder, fd));
       return {};
     }

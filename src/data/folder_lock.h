@@ -34,7 +34,9 @@ struct LockWaiting {
 class FolderLock {
  public:
   // Takes the lock of folder, trying again every retryMs until timeoutMs
-  // have passed. Fails with DataError::kFolderBusy when another holder kept
+  // have passed, and completes a change an interrupted program left in its
+  // journal (see change_journal.h); fails with the reason when that cannot
+  // be done. Fails with DataError::kFolderBusy when another holder kept
   // it all that time, or with the reason the lock file cannot be opened.
   static FileResult Take(const DataFolder& folder, const LockWaiting& waiting,
                          std::optional<FolderLock>& lock);

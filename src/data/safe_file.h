@@ -47,6 +47,8 @@ class PendingReplacement {
                             std::optional<PendingReplacement>& pending);
   // Puts the new content in place and flushes the folder.
   FileResult Commit();
+  // Leaves the temporary file where it is, for a journal to put in place.
+  void Release() { done_ = true; }
 
   PendingReplacement(PendingReplacement&& other) noexcept;
   PendingReplacement& operator=(PendingReplacement&&) = delete;

@@ -52,7 +52,7 @@ void CopyShowingProgress(Platform& p, const SharedState& state, Direction direct
     CopyDataFiles(state.dataFolder, location, typed, show);
   } else if (const std::optional<FolderLock> lock =
                  LockDataFolder(p, state, "restore from " + typed)) {
-    CopyDataFiles(location, lock->folder(), typed, show);
+    RestoreDataFilesFrom(location, *lock, typed, show);
   }
   p.console.SetPrintArea(1, 25);
   WaitKeyOrMouse(p, kProgressPauseTicks);

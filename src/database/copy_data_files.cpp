@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "data/change_journal.h"
 #include "data/file_name.h"
 #include "data/safe_file.h"
 
@@ -60,8 +61,13 @@ bool OpenLocation(const std::string& typed, DataFolder& folder, std::string& pro
   return false;
 }
 
-CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
-                          const std::string& shownLocation, const ProgressLine& show) {
+namespace {
+
+// Copies every data file of from, each through write(name, content); the
+// progress and the first failure are shown as CopyDataFiles says.
+template <typename Write>
+CopyOutcome CopyEach(const DataFolder& from, const std::string& shownLocation,
+                     const ProgressLine& show, Write write) {
   CopyOutcome outcome;
   std::vector<std::string> names;
   if (const FileResult listed = ListDataFiles(from, names); !listed.ok()) {
@@ -74,7 +80,7 @@ CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
     std::string content;
     FileResult copied = ReadFileText(from, name, false, content);
     const bool read = copied.ok();
-    if (read) copied = ReplaceFile(to, name, content, name + "~");
+    if (read) copied = write(name, content);
     if (!copied.ok()) {
       show((read ? "Cannot write " : "Cannot read ") + name + ": " + copied.Reason());
       outcome.failed = true;
@@ -82,7 +88,43 @@ CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
     }
     ++outcome.copied;
   }
+  return outcome;
+}
+
+void ShowCount(const CopyOutcome& outcome, const ProgressLine& show) {
   show(outcome.copied == 1 ? "1 file copied." : std::to_string(outcome.copied) + " files copied.");
+}
+
+}  // namespace
+
+CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
+                          const std::string& shownLocation, const ProgressLine& show) {
+  CopyOutcome outcome =
+      CopyEach(from, shownLocation, show, [&to](const std::string& name, const std::string& text) {
+        return ReplaceFile(to, name, text, name + "~");
+      });
+  if (!outcome.failed) ShowCount(outcome, show);
+  return outcome;
+}
+
+CopyOutcome RestoreDataFilesFrom(const DataFolder& from, const FolderLock& lock,
+                                 const std::string& shownLocation, const ProgressLine& show) {
+  FileSetChange change(lock);
+  CopyOutcome outcome = CopyEach(from, shownLocation, show,
+                                 [&change](const std::string& name, const std::string& text) {
+                                   return change.Put(name, text);
+                                 });
+  if (outcome.failed) {
+    outcome.copied = 0;  // nothing was put in place
+    return outcome;
+  }
+  if (const FileResult made = change.Commit(); !made.ok()) {
+    show("Cannot restore: " + made.Reason());
+    outcome.failed = true;
+    outcome.copied = 0;
+    return outcome;
+  }
+  ShowCount(outcome, show);
   return outcome;
 }
 

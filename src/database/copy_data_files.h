@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/data_folder.h"
+#include "data/folder_lock.h"
 
 namespace krv {
 
@@ -37,5 +38,14 @@ struct CopyOutcome {
 // shownLocation is how the line names the user's folder.
 CopyOutcome CopyDataFiles(const DataFolder& from, const DataFolder& to,
                           const std::string& shownLocation, const ProgressLine& show);
+
+// Copies every data file of from into the locked data folder as one change
+// (see change_journal.h): each file is written beside the others under a
+// staging name and flushed, then all are put in place together, so a
+// restore killed at any moment leaves every old file or every restored one,
+// and one that fails changes nothing. Shows progress as CopyDataFiles does;
+// after a failure copied is 0.
+CopyOutcome RestoreDataFilesFrom(const DataFolder& from, const FolderLock& lock,
+                                 const std::string& shownLocation, const ProgressLine& show);
 
 }  // namespace krv

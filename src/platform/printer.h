@@ -15,6 +15,9 @@ class Printer {
   // Ends one report (the spooler takes a finished report as one job);
   // false when the report could not be handed over.
   virtual bool EndReport() { return true; }
+  // Why the last output or hand-over failed, in lower case ("no space left
+  // on device"); empty when nothing is known.
+  virtual std::string FailureReason() const { return {}; }
 };
 
 }  // namespace krv

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
+#include "platform/printer_device.h"
 #include "platform/terminal_display.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_launcher.h"
@@ -27,7 +28,8 @@ namespace krv {
 
 class TerminalPlatform {
  public:
-  TerminalPlatform();
+  // guard names the data folder the printer must not write into.
+  explicit TerminalPlatform(const PrinterGuard& guard = {});
   TerminalPlatform(const TerminalPlatform&) = delete;
   TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 

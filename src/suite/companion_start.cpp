@@ -1,5 +1,6 @@
 #include "suite/companion_start.h"
 
+#include "data/change_journal.h"
 #include "suite/companions.h"
 #include "suite/handoff.h"
 #include "suite/notice_frame.h"
@@ -13,6 +14,8 @@ void TakeHandOff(const std::vector<std::string>& args, SharedState& state, Conso
   // main program's, which starts it there); when it cannot be opened, the
   // file operations say why.
   DataFolder::Open(".", state.dataFolder);
+  // A restore or a delete killed midway is finished before anything is read.
+  FinishInterruptedChange(state.dataFolder);
 }
 
 bool RefusedWithoutMain(Platform& p, const SharedState& state) {

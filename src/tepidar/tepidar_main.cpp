@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/file_name.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
 #include "suite/companion_start.h"
@@ -11,7 +12,9 @@
 int main(int argc, char** argv) {
   krv::RequireTerminal("TEPIDAR");
   krv::SharedState state;
-  krv::TerminalPlatform terminal;
+  // The data files are those of the current folder; the printer never
+  // writes into one.
+  krv::TerminalPlatform terminal({.isDataFile = krv::IsDataFolderFileName});
   krv::TakeHandOff(std::vector<std::string>(argv, argv + argc), state, terminal.platform().console);
   return krv::RunHotAndCold(terminal.platform(), state, krv::ProgramFolder());
 }

@@ -100,6 +100,25 @@ TEST_F(CliList, ShowsEachDatabaseWithItsDrawingsAndDates) {
   EXPECT_FALSE(Exists("EMPTY.KRV"));
 }
 
+// A drawing file that no catalogue line names is told on standard error;
+// the table and the exit status are as without it.
+TEST_F(CliList, NamesADrawingFileNotInTheCatalogue) {
+  WriteFile("LOTNAMES.KRV", Lines({"\"CASH5\",\"35\",5"}));
+  WriteFile("CASH5.KRV", "");
+  WriteFile("GONE.KRV", Lines({"\"19970315\",\"123\""}));
+  WriteFile("TEMPNAME.KRV", "");
+  WriteFile("cash5.KRV", "");
+  WriteFile("NOTES.TXT", "");
+  const testing::KrvResult listed = Krv({"list"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out,
+            "NAME   TYPE    HIGHEST  DRAWINGS  FIRST  LAST\n"
+            "CASH5  lotto5       35         0  -      -\n");
+  EXPECT_EQ(listed.err,
+            "krv: GONE.KRV: a drawing file not in the catalogue\n"
+            "krv: cash5.KRV: a drawing file not in the catalogue\n");
+}
+
 TEST_F(CliImport, MergeAddsNewDrawingsAndChangesNothingStored) {
   WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
   // The second stored drawing was typed with the sort option off.

@@ -120,6 +120,37 @@ TEST_F(CliReports, ListingPrintsThePrintedListing) {
             WithoutFormFeed(Golden("analysis", "listing_pick3_12.txt")));
 }
 
+// A printer path naming a file of the data folder (given with --data or
+// the current one) is refused with exit 2 and the reason; nothing is
+// written into it. A failed report says why.
+TEST_F(CliReports, ThePrinterNeverWritesIntoTheDataFolder) {
+  const std::string catalog = Lines({"\"PICK3\",\"9\",3"});
+  WriteFile("LOTNAMES.KRV", catalog);
+  WriteFile("PICK3.KRV", Lines({"\"19970315\",\"047\""}));
+  const std::string here = std::filesystem::current_path().string();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"KRV_PRINTER=LOTNAMES.KRV", "listing", "PICK3", "--printer"},
+       "krv: printer: the report could not be sent: KRV_PRINTER names LOTNAMES.KRV, a file of "
+       "the data folder\n"},
+      {{"KRV_PRINTER=/tmp/../" + here + "/PICK3.KRV", "--data", here, "listing", "PICK3",
+        "--printer"},
+       "krv: printer: the report could not be sent: KRV_PRINTER names PICK3.KRV, a file of the "
+       "data folder\n"},
+      {{"KRV_PRINTER=" + here, "listing", "PICK3", "--printer"},
+       "krv: printer: the report could not be sent: is a directory\n"},
+  };
+  for (const auto& [args, err] : cases) {
+    SCOPED_TRACE(args[0]);
+    setenv("KRV_PRINTER", args[0].substr(12).c_str(), 1);
+    const testing::KrvResult sent = Krv(std::vector<std::string>(args.begin() + 1, args.end()));
+    unsetenv("KRV_PRINTER");
+    EXPECT_EQ(sent.status, 2);
+    EXPECT_EQ(sent.err, err);
+  }
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"), catalog);
+  EXPECT_EQ(FileBytes("PICK3.KRV"), Lines({"\"19970315\",\"047\""}));
+}
+
 TEST_F(CliReports, AnalysesNeedTenDrawingsAndAnOfferedDisplay) {
   WriteFile("LOTNAMES.KRV", Lines({"\"SAMPLE\",\"36\",6"}));
   WriteFile("SAMPLE.KRV", SampleLottoFile(6, 9));

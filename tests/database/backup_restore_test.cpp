@@ -147,6 +147,36 @@ TEST_F(BackupRestoreTest, ACopyThatCannotBeWrittenStopsWithTheReason) {
   EXPECT_EQ(Names(outside), (std::vector<std::string>{"LOTTO6.KRV"}));
 }
 
+// A restore is all or nothing: a file of the backup that cannot be put in
+// place (here a folder stands where PICK3.KRV belongs) stops it before any
+// file changes, also those copied before; a restore that succeeds leaves no
+// temporary file behind.
+TEST_F(BackupRestoreTest, ARestoreThatFailsMidwayChangesNoFile) {
+  WriteFile(outside + "/LOTNAMES.KRV", CatalogLine("PICK3", "9", 3));
+  WriteFile(outside + "/LOTTO6.KRV", DrawingLine("19970316", "11-12-13-14-15-16"));
+  WriteFile(outside + "/PICK3.KRV", DrawingLine("19970316", "999"));
+  WriteDataFiles();
+  fs::remove("PICK3.KRV");
+  fs::create_directory("PICK3.KRV");
+  RunRestore(outside);
+  EXPECT_TRUE(display.EverShown("Cannot write PICK3.KRV: PICK3.KRV is not a regular file"));
+  EXPECT_FALSE(display.EverShown("copied"));
+  EXPECT_EQ(FileBytes("LOTTO6.KRV"), DrawingLine("19970315", "01-02-03-04-05-06"));
+  EXPECT_EQ(FileBytes("LOTNAMES.KRV"),
+            CatalogLine("PICK3", "9", 3) + CatalogLine("LOTTO6", "49", 6));
+  const std::vector<std::string> before{"KRVDATA.LCK", "LOTNAMES.KRV", "LOTTO6.KRV", "NOTES.TXT",
+                                        "PICK3.KRV",   "SORT.DAT",     "SOUND.DAT"};
+  EXPECT_EQ(Names("."), before);
+
+  fs::remove("PICK3.KRV");
+  display.frames.clear();
+  RunRestore(outside);
+  EXPECT_TRUE(display.EverShown("3 files copied."));
+  EXPECT_EQ(FileBytes("LOTTO6.KRV"), DrawingLine("19970316", "11-12-13-14-15-16"));
+  EXPECT_EQ(FileBytes("PICK3.KRV"), DrawingLine("19970316", "999"));
+  EXPECT_EQ(Names("."), before);
+}
+
 TEST_F(BackupRestoreTest, EnterOnTheEmptyFieldOrEscCancelsWithoutWaiting) {
   WriteDataFiles();
   for (const std::string& keys : {std::string("\r"), outside + "\x1b"}) {

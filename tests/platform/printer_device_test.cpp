@@ -2,8 +2,10 @@
 // print-file fallback.
 #include "platform/printer_device.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -71,16 +73,132 @@ TEST_F(PrinterTest, RedirectVariableAppendsEveryOutputToItsFile) {
   EXPECT_EQ(ReadFile(file), "LINE 1\r\nLINE 2\r\n\fNEXT");
 }
 
-TEST_F(PrinterTest, UnwritableTargetIsAFailureNeverSuccess) {
-  for (const fs::path& bad : {dir_ / "missing" / "lp0", dir_}) {
+TEST_F(PrinterTest, UnwritableTargetIsAFailureNeverSuccessWithItsReason) {
+  const std::pair<fs::path, const char*> cases[] = {
+      {dir_ / "missing" / "lp0", "no such file or directory"},
+      {dir_, "is a directory"},
+      {"/dev/full", "no space left on device"},
+  };
+  for (const auto& [bad, reason] : cases) {
     setenv("KRV_PRINTER", bad.c_str(), 1);
     auto printer = MakeSystemPrinter();
     EXPECT_FALSE(printer->Write("LOST?")) << bad;
+    EXPECT_EQ(printer->FailureReason(), reason) << bad;
   }
-  if (fs::exists("/dev/full")) {
-    FilePrinter full("/dev/full");
-    EXPECT_FALSE(full.Write("no room")) << "a device that refuses the bytes";
+}
+
+// The data files of a folder for the guard: what the data layer calls them.
+bool IsTestDataFile(std::string_view name) {
+  return name.ends_with(".KRV") || name == "SORT.DAT" || name == "KRVDATA.LCK";
+}
+
+// A printer path never writes into a data file: not by its name in the data
+// folder (also one not made yet), nor through a link or a second name of
+// one. Paths elsewhere, and other names in the folder, are used as asked.
+TEST_F(PrinterTest, APrinterPathNamingADataFileIsRefused) {
+  const fs::path data = dir_ / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "LOTNAMES.KRV") << "CATALOGUE";
+  std::ofstream(data / "SORT.DAT") << "Y";
+  fs::create_symlink(data / "LOTNAMES.KRV", dir_ / "link");
+  fs::create_hard_link(data / "LOTNAMES.KRV", dir_ / "second-name");
+  fs::create_symlink(dir_ / "nothing", dir_ / "dangling");
+  const int fd = open(data.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  const PrinterGuard guard{fd, IsTestDataFile};
+  const fs::path before = fs::current_path();
+  fs::current_path(data);
+  struct Case {
+    std::string path;
+    std::string reason;  // empty: the report is written there
+  };
+  const Case cases[] = {
+      {"LOTNAMES.KRV", "KRV_PRINTER names LOTNAMES.KRV, a file of the data folder"},
+      {"./SORT.DAT", "KRV_PRINTER names SORT.DAT, a file of the data folder"},
+      {(data / "NEW.KRV").string(), "KRV_PRINTER names NEW.KRV, a file of the data folder"},
+      {"../data/KRVDATA.LCK", "KRV_PRINTER names KRVDATA.LCK, a file of the data folder"},
+      {(dir_ / "link").string(), "KRV_PRINTER names LOTNAMES.KRV, a file of the data folder"},
+      {(dir_ / "second-name").string(),
+       "KRV_PRINTER names LOTNAMES.KRV, a file of the data folder"},
+      {(dir_ / "dangling").string(),
+       (dir_ / "dangling").string() + " is a symbolic link to nothing"},
+      {"REPORT.TXT", ""},
+      {(dir_ / "mine.txt").string(), ""},
+      {(dir_ / "NOT-DATA.KRV").string(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    setenv("KRV_PRINTER", c.path.c_str(), 1);
+    auto printer = MakeSystemPrinter(guard);
+    EXPECT_EQ(printer->Write("REPORT\f"), c.reason.empty());
+    EXPECT_EQ(printer->FailureReason(), c.reason);
+    if (c.reason.empty()) {
+      EXPECT_EQ(ReadFile(c.path), "REPORT\f");
+    }
   }
+  fs::current_path(before);
+  close(fd);
+  EXPECT_EQ(ReadFile(data / "LOTNAMES.KRV"), "CATALOGUE");
+  EXPECT_EQ(ReadFile(data / "SORT.DAT"), "Y");
+  EXPECT_FALSE(fs::exists(data / "NEW.KRV"));
+  EXPECT_FALSE(fs::exists(dir_ / "nothing"));
+}
+
+// The print file of the data folder is opened like a data file: a link in
+// its place is not followed, and a pipe or a folder there is not used.
+TEST_F(PrinterTest, ThePrintFileIsNeverALinkOrAPipe) {
+  const fs::path outside = dir_ / "outside";
+  std::ofstream(outside) << "KEEP";
+  const fs::path data = dir_ / "data";
+  fs::create_directories(data);
+  const int fd = open(data.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  const PrinterGuard guard{fd, IsTestDataFile};
+  fs::create_symlink(outside, data / kPrintFileName);
+  FilePrinter linked(kPrintFileName, guard, true);
+  EXPECT_FALSE(linked.Write("REPORT"));
+  EXPECT_EQ(linked.FailureReason(), "KRVPRINT.TXT is a symbolic link");
+  fs::remove(data / kPrintFileName);
+  ASSERT_EQ(mkfifo((data / kPrintFileName).c_str(), 0600), 0);
+  FilePrinter piped(kPrintFileName, guard, true);
+  EXPECT_FALSE(piped.Write("REPORT"));
+  EXPECT_EQ(piped.FailureReason(), "KRVPRINT.TXT is not a regular file");
+  fs::remove(data / kPrintFileName);
+  FilePrinter plain(kPrintFileName, guard, true);
+  EXPECT_TRUE(plain.Write("REPORT"));
+  close(fd);
+  EXPECT_EQ(ReadFile(data / kPrintFileName), "REPORT");
+  EXPECT_EQ(ReadFile(outside), "KEEP");
+}
+
+// A pipe no one reads is not ready at once, and one whose reader takes
+// nothing fails after the wait; neither hangs. Run in a child with an
+// alarm, so that a regression fails instead of hanging the tests.
+TEST_F(PrinterTest, APipeNobodyReadsIsNotReadyAndNeverHangs) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);
+    FilePrinter unread(fifo.string());
+    const bool notReady =
+        !unread.Write("REPORT") &&
+        unread.FailureReason() == "the printer is not ready (nothing reads from it)";
+    // A reader that never reads: the pipe fills, and the wait ends.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    FilePrinter stuck(fifo.string(), {}, false, 200);
+    const bool timedOut =
+        !stuck.Write(std::string(1 << 20, 'x')) &&
+        stuck.FailureReason() == "the printer is not ready (it took nothing for 0.2 seconds)";
+    close(reader);
+    _exit(notReady && timedOut ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status)
+                                 << " (the alarm: a hang)";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PrinterTest, SpoolerGetsTheWholeReportAsOneJobAndAFailedJobIsSentAgain) {
