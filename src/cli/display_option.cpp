@@ -44,6 +44,10 @@ AnalysisChoice ChooseDisplay(const Database& database, const std::string& text) 
   return choice;
 }
 
+std::string DisplayWord(const AnalysisChoice& choice) {
+  return choice.digits.crissCross ? "criss" : std::to_string(choice.pickSize);
+}
+
 int EntriesToAnalyze(const Database& database, const std::optional<int>& last) {
   const int total = static_cast<int>(database.drawings.size());
   if (total < kFewestEntries) {

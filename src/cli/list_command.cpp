@@ -46,7 +46,11 @@ int RunList(const ListOptions& options, CommandContext& output) {
     }
     table.AddRow(std::move(row));
   }
-  output.out << (options.json ? table.ToJson().Dump() : table.Text());
+  if (options.json) {
+    WriteJson(output.out, table.ToJson());
+  } else {
+    output.out << table.Text();
+  }
   return 0;
 }
 

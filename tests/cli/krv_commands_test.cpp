@@ -173,7 +173,9 @@ TEST_F(CliImport, JsonRowsAreCheckedLikeAnyOther) {
             "line 3: rejected: 3 numbers, a 6-number game draws 6\n"
             "line 4: rejected: no date in the date column\n");
   WriteFile("bad.json", "{\"drawings\": [{\"date\": \"2015-10-07\",\n \"numbers\": [1, 2}]}");
-  EXPECT_EQ(Krv({"import", "LOTTO", "bad.json"}).err, "krv: bad.json: line 2: \"]\" expected\n");
+  EXPECT_EQ(Krv({"import", "LOTTO", "bad.json"}).err,
+            "krv: bad.json: line 2, column 18: syntax error while parsing array - unexpected '}'; "
+            "expected ']'\n");
 }
 
 TEST_F(CliImport, DryRunChangesNoByte) {
