@@ -140,7 +140,7 @@ class DrawingsReader : public nlohmann::json_sax<Json> {
     } else if (drawingDepth_ != 0 && depth_ == drawingDepth_) {
       if (key_ == "date" && !literal) date_ = text;
       if (key_ == "bonus" && literal && text != "null") bonus_ = text;
-    } else if (InList()) {
+    } else if (listDepth_ > 0 && depth_ == listDepth_) {
       return Fail("a drawing is an object with \"date\" and \"numbers\"");
     }
     return true;
