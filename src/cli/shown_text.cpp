@@ -43,13 +43,14 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-std::string VisibleText(std::string_view text) {
+std::string VisibleText(std::string_view text, std::string_view kept) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const size_t length = CharacterLength(text.substr(i));
     const auto lead = static_cast<unsigned char>(text[i]);
-    const bool control = (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
+    const bool control = (length == 1 && (lead < 0x20 || lead == 0x7F) &&
+                          kept.find(text[i]) == std::string_view::npos) ||
                          (length == 2 && lead == 0xC2 &&
                           static_cast<unsigned char>(text[i + 1]) < 0xA0);  // U+0080-U+009F
     if (length == 0) {

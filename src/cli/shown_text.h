@@ -11,8 +11,9 @@ namespace krv {
 // text with every control character (C0, DEL and the C1 controls), and
 // every byte that is not part of a valid UTF-8 character, written as \xHH:
 // nothing read from a file can move the cursor, change the colours or set
-// the title of the terminal it is shown on.
-std::string VisibleText(std::string_view text);
+// the title of the terminal it is shown on. The control characters of
+// kept stay as they are (the line ends and form feeds of a report).
+std::string VisibleText(std::string_view text, std::string_view kept = {});
 
 // The most bytes of a name a message shows.
 inline constexpr size_t kShownNameBytes = 120;

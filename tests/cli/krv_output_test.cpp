@@ -306,6 +306,14 @@ TEST_F(CliOutput, HandEditedNamesComeOutAsValidJsonAndVisibleText) {
   const json list = ParsedOut({"list", "--json"});
   EXPECT_EQ(list[0]["name"], "A\x1b[2J\xef\xbf\xbd\xc2\x9b");  // the bad byte as U+FFFD
   EXPECT_EQ(list[1]["name"], "\xc3\x84RGER");
+  // A drawing typed into the file by hand shows in the listing visibly,
+  // the report's own line ends as they are.
+  WriteFile("LOTNAMES.KRV", "\"P3\",\"9\",3\r\n");
+  WriteFile("P3.KRV", "\"19970101\",\"1\x1b[31m2\"\r\n");
+  const testing::KrvResult listing = Krv({"listing", "P3"});
+  EXPECT_NE(listing.out.find("1\\x1b[31m2"), std::string::npos) << listing.out;
+  EXPECT_EQ(listing.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(listing.out.find("\r\n"), std::string::npos);
   const testing::KrvResult missing = Krv({"stats", "\x1b]0;title\x07"});
   EXPECT_EQ(missing.err, "krv: LOTNAMES.KRV: no database named \\x1b]0;title\\x07\n");
 }
