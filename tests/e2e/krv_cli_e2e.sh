@@ -59,3 +59,15 @@ status=$?
 set -e
 [ "$status" -eq 2 ] || e2e_fail "unknown database exited $status"
 [ "$err" = "krv: LOTNAMES.KRV: no database named NOSUCH" ] || e2e_fail "error said: $err"
+
+# The real program's output failures: a full disk is one line and status 2;
+# a pipe whose reader has gone (SIGPIPE ignored, EPIPE seen) ends quietly.
+set +e
+err="$("$krv" --data "$work" export PICK3 2>&1 >/dev/full)"
+status=$?
+set -e
+[ "$status" -eq 2 ] || e2e_fail "a full disk exited $status"
+[ "$err" = "krv: standard output: no space left on device" ] || e2e_fail "full disk said: $err"
+{ sleep 0.3; "$krv" --data "$work" export PICK3 2>"$work/pipe.err"; echo $? >"$work/pipe.status"; } | true
+[ "$(cat "$work/pipe.status")" = 0 ] || e2e_fail "a closed pipe exited $(cat "$work/pipe.status")"
+[ ! -s "$work/pipe.err" ] || e2e_fail "a closed pipe said: $(cat "$work/pipe.err")"
