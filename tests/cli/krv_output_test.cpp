@@ -49,14 +49,9 @@ class CliOutput : public testing::KrvCliTest {
 
   // krv with standard output on the descriptor fd, as krv_main runs it.
   static testing::KrvResult KrvTo(int fd, std::vector<std::string> args) {
-    args.insert(args.begin(), "krv");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
     DescriptorBuffer buffer(fd);
     std::ostream out(&buffer);
-    std::ostringstream err;
-    const int status = RunKrv(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, "", err.str()};
+    return KrvWritingTo(out, std::move(args));
   }
 
   static json ParsedOut(const std::vector<std::string>& args) {
