@@ -217,6 +217,25 @@ TEST_F(CliOutput, JsonKeysAreFixedWords) {
             (std::set<std::string>{"date", "firstSetStraight", "firstSetBoxed", "allSetsStraight",
                                    "allSetsBoxed"}));
 
+  // The other outputs, each key checked.
+  const json exported = ParsedOut({"export", "BIG", "--format", "json"});
+  EXPECT_EQ(Keys(exported), (std::set<std::string>{"name", "type", "highest", "drawings"}));
+  ASSERT_EQ(exported["drawings"].size(), 12u);
+  EXPECT_EQ(exported["drawings"][0],
+            json::parse(R"({"date": "1997-01-01", "numbers": [1, 5, 9, 13, 17], "bonus": 26})"));
+  for (const json& row : ParsedOut({"heat", "BIG", "--json"})) {
+    EXPECT_EQ(Keys(row), (std::set<std::string>{"number", "drawn", "heat"}));
+  }
+  WriteFile("more.csv", "1998-01-01,1,2,3\n1998-01-02,1,2\n");
+  const json imported = ParsedOut({"import", "PICK3", "more.csv", "--json"});
+  EXPECT_EQ(Keys(imported),
+            (std::set<std::string>{"database", "file", "dryRun", "added", "duplicates", "rejected",
+                                   "addedBesideSameDate"}));
+  EXPECT_EQ(imported["added"], 1);
+  ASSERT_EQ(imported["rejected"].size(), 1u);
+  EXPECT_EQ(imported["rejected"][0]["line"], 2);
+  EXPECT_TRUE(imported["rejected"][0]["reason"].is_string());
+
   // Positions: the bonus line has the keys of the others, its flag set.
   const json positions = ParsedOut({"positions", "BIG", "--json"});
   ASSERT_EQ(positions.size(), 6u);
