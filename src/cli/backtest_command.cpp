@@ -58,7 +58,7 @@ int RunBacktestCommand(const BacktestCommandOptions& options, CommandContext& co
   if (!digits && choice.pickSize > database.highest) {
     throw CommandError(kExitUsage, "--display " + options.display,
                        "needs " + std::to_string(choice.pickSize) + " numbers; " +
-                           database.entry.name + " draws from 1-" +
+                           ShownName(database.entry.name) + " draws from 1-" +
                            std::to_string(database.highest));
   }
   // Every tested drawing needs its whole window before it.

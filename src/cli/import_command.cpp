@@ -110,8 +110,9 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   Database database = LoadDatabase(output.folder, options.name, false);
   const GameTypeInfo& info = *database.info;
   if (!options.columns.bonusColumn.empty() && !info.bonusBall) {
-    throw CommandError(kExitUsage, "--bonus-col",
-                       database.entry.name + " is a " + GamePhrase(info) + " without a bonus ball");
+    throw CommandError(
+        kExitUsage, "--bonus-col",
+        ShownName(database.entry.name) + " is a " + GamePhrase(info) + " without a bonus ball");
   }
   const std::string text = ReadImportFile(options.file);
   // JSON as krv export writes it is read as the rows it stands for; the
