@@ -88,11 +88,13 @@ std::vector<int> DrawingValuesAt(const Database& database, const Drawing& drawin
                                  bool checkRange) {
   const GameTypeInfo& info = *database.info;
   std::optional<std::vector<int>> parsed = ParseNumbers(info.type, drawing.numbers);
-  const std::string where =
-      "drawing " + std::to_string(index + 1) + " (" + IsoDate(drawing.dateKey) + ")";
+  // Built only for a message: most drawings pass.
+  const auto where = [&] {
+    return "drawing " + std::to_string(index + 1) + " (" + IsoDate(drawing.dateKey) + ")";
+  };
   if (!parsed) {
     throw CommandError(kExitData, database.fileName,
-                       where + ": \"" + ShownName(drawing.numbers) + "\" is not a drawing of a " +
+                       where() + ": \"" + ShownName(drawing.numbers) + "\" is not a drawing of a " +
                            GamePhrase(info));
   }
   const int mainCount = info.mainNumbers;
@@ -103,13 +105,13 @@ std::vector<int> DrawingValuesAt(const Database& database, const Drawing& drawin
     const int high = bonus ? 99 : database.highest;
     if (value < low || value > high) {
       throw CommandError(kExitData, database.fileName,
-                         where + ": " + std::to_string(value) + " is out of range " +
+                         where() + ": " + std::to_string(value) + " is out of range " +
                              std::to_string(low) + "-" + std::to_string(high));
     }
     if (!info.digitGame && !bonus &&
         std::find(parsed->begin(), parsed->begin() + k, value) != parsed->begin() + k) {
       throw CommandError(kExitData, database.fileName,
-                         where + ": " + std::to_string(value) + " is drawn twice");
+                         where() + ": " + std::to_string(value) + " is drawn twice");
     }
   }
   return std::move(*parsed);
