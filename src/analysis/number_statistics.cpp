@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
+#include <limits>
 
 namespace krv {
 namespace {
@@ -50,6 +51,18 @@ DrawingStatistics ComputeStatistics(const StatisticsGame& game,
   result.drawings = d;
   if (d == 0) return result;
   const int k = game.numbersPerDrawing;
+  const size_t first = static_cast<size_t>(std::max(0, game.firstValue));
+  // The p-value of a test whose counts are expected this often.
+  const auto test = [](int position, double statistic, int freedom, double expected) {
+    const bool holds = freedom >= 1 && expected >= kFewestExpectedForTest;
+    return UniformityTest{
+        position,
+        statistic,
+        freedom,
+        expected,
+        holds,
+        holds ? ChiSquareUpperTail(statistic, freedom) : std::numeric_limits<double>::quiet_NaN()};
+  };
 
   if (!game.digitGame) {
     const int h = game.highest;
@@ -57,7 +70,7 @@ DrawingStatistics ComputeStatistics(const StatisticsGame& game,
     std::vector<char> seen(tallies.size());
     for (const std::vector<int>& drawing : drawings) {
       std::fill(seen.begin(), seen.end(), 0);
-      for (int i = 0; i < k && i < static_cast<int>(drawing.size()); ++i) {
+      for (size_t i = first; i < first + static_cast<size_t>(k) && i < drawing.size(); ++i) {
         if (drawing[i] >= 1 && drawing[i] <= h) seen[static_cast<size_t>(drawing[i])] = 1;
       }
       Observe(tallies, seen);
@@ -71,7 +84,7 @@ DrawingStatistics ComputeStatistics(const StatisticsGame& game,
     }
     const double statistic =
         PearsonSum(tallies, 1, expected) * (h - 1) / static_cast<double>(h - k);
-    result.tests.push_back({0, statistic, h - 1, ChiSquareUpperTail(statistic, h - 1)});
+    result.tests.push_back(test(0, statistic, h - 1, expected));
     return result;
   }
 
@@ -82,7 +95,8 @@ DrawingStatistics ComputeStatistics(const StatisticsGame& game,
     std::vector<char> seen(10);
     for (const std::vector<int>& drawing : drawings) {
       std::fill(seen.begin(), seen.end(), 0);
-      const int digit = position < static_cast<int>(drawing.size()) ? drawing[position] : -1;
+      const size_t at = first + static_cast<size_t>(position);
+      const int digit = at < drawing.size() ? drawing[at] : -1;
       if (digit >= 0 && digit <= 9) seen[static_cast<size_t>(digit)] = 1;
       Observe(tallies, seen);
     }
@@ -91,7 +105,7 @@ DrawingStatistics ComputeStatistics(const StatisticsGame& game,
       result.numbers.push_back({position + 1, v, t.count, expected, deviation, t.gap, t.longest});
     }
     const double statistic = PearsonSum(tallies, 0, expected);
-    result.tests.push_back({position + 1, statistic, 9, ChiSquareUpperTail(statistic, 9)});
+    result.tests.push_back(test(position + 1, statistic, 9, expected));
   }
   return result;
 }

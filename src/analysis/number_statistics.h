@@ -14,7 +14,15 @@ struct StatisticsGame {
   int numbersPerDrawing;  // k: numbers (or digit positions) in a drawing, bonus ball not counted
   int highest;            // H: lotto numbers run 1..H
   bool digitGame;         // digits 0-9 by position instead of numbers 1..H
+  // Where in each drawing's values the counted numbers begin: 0 for the
+  // main numbers; k for the bonus ball, counted as a game of one number
+  // of 1..B (numbersPerDrawing 1, highest B).
+  int firstValue = 0;
 };
+
+// The least expected count of every number for which the chi-square test
+// holds; below it the test gives no p-value.
+inline constexpr double kFewestExpectedForTest = 5.0;
 
 struct NumberStatistic {
   int position;  // 1-based digit position; 0 for a lotto number
@@ -30,7 +38,12 @@ struct UniformityTest {
   int position;          // 1-based digit position; 0 for the lotto test
   double statistic;      // Pearson's X^2, corrected for lotto (see ComputeStatistics)
   int degreesOfFreedom;  // H - 1 for lotto, 9 for a digit position
-  double pValue;         // chance of a statistic at least this large in a fair drawing
+  double expected;       // the expected count of each number
+  // Whether the test holds: every expected count at least
+  // kFewestExpectedForTest and at least two possible numbers. When not,
+  // pValue is NaN.
+  bool holds;
+  double pValue;  // chance of a statistic at least this large in a fair drawing
 };
 
 struct DrawingStatistics {

@@ -1,5 +1,6 @@
 // krv backtest: how the picks of an analysis would have done on the last
 // drawings, beside what random picks of the same size give.
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -10,10 +11,22 @@
 #include "cli/date_text.h"
 #include "cli/display_option.h"
 #include "cli/game_names.h"
+#include "cli/shown_text.h"
 #include "cli/text_table.h"
 
 namespace krv {
 namespace {
+
+// The key of measure index in the JSON output: the same words for every
+// display of a game (the measures' names hold the pick size).
+std::string MeasureKey(bool digits, size_t index) {
+  static constexpr const char* kLotto[] = {"firstGame", "allNumbers"};
+  static constexpr const char* kDigits[] = {"firstSetStraight", "firstSetBoxed", "allSetsStraight",
+                                            "allSetsBoxed"};
+  if (digits)
+    return index < std::size(kDigits) ? kDigits[index] : "measure" + std::to_string(index);
+  return index < std::size(kLotto) ? kLotto[index] : "measure" + std::to_string(index);
+}
 
 struct BacktestCommandOptions {
   std::string name;
@@ -45,7 +58,7 @@ int RunBacktestCommand(const BacktestCommandOptions& options, CommandContext& co
   if (!digits && choice.pickSize > database.highest) {
     throw CommandError(kExitUsage, "--display " + options.display,
                        "needs " + std::to_string(choice.pickSize) + " numbers; " +
-                           database.entry.name + " draws from 1-" +
+                           ShownName(database.entry.name) + " draws from 1-" +
                            std::to_string(database.highest));
   }
   // Every tested drawing needs its whole window before it.
@@ -72,29 +85,33 @@ int RunBacktestCommand(const BacktestCommandOptions& options, CommandContext& co
   const std::string what =
       digits ? "hits (straight: in order; boxed: in any order)" : "main numbers matched";
   if (options.json) {
-    Json json = Json::Object();
-    json.Set("database", Json::Text(database.entry.name))
-        .Set("display", Json::Int(choice.pickSize))
-        .Set("window", Json::Int(options.window))
-        .Set("drawingsTested", Json::Int(tested))
-        .Set("measures", table.ToJson());
-    Json perDrawing = Json::Array();
+    Json measures = table.ToJson();
+    for (size_t j = 0; j < measures.size(); ++j) measures[j]["key"] = MeasureKey(digits, j);
+    Json perDrawing = Json::array();
     for (size_t i = 0; i < static_cast<size_t>(tested); ++i) {
-      Json row = Json::Object();
-      row.Set("date", Json::Text(dateOf(i)));
-      for (const BacktestMeasure& m : result.measures)
-        row.Set(m.name, Json::Int(static_cast<long>(m.observed[i])));
-      perDrawing.Add(std::move(row));
+      Json row = Json::object();
+      row["date"] = dateOf(i);
+      for (size_t j = 0; j < result.measures.size(); ++j) {
+        row[MeasureKey(digits, j)] = static_cast<long>(result.measures[j].observed[i]);
+      }
+      perDrawing.push_back(std::move(row));
     }
-    json.Set("drawings", std::move(perDrawing));
-    context.out << json.Dump();
+    Json json = Json::object();
+    json["database"] = database.entry.name;
+    json["display"] = DisplayWord(choice);
+    json["pickSize"] = choice.pickSize;
+    json["window"] = options.window;
+    json["drawingsTested"] = tested;
+    json["measures"] = std::move(measures);
+    json["drawings"] = std::move(perDrawing);
+    WriteJson(context.out, json);
     return kExitOk;
   }
   std::ostream& out = context.out;
-  out << database.entry.name << ": " << GamePhrase(*database.info) << "; display "
-      << (choice.digits.crissCross ? std::string("criss") : std::to_string(choice.pickSize))
-      << ", each analysis on the " << options.window << " drawings before the one tested; "
-      << tested << " drawings tested, " << dateOf(0) << " to " << dateOf(tested - 1) << "\n";
+  out << ShownName(database.entry.name) << ": " << GamePhrase(*database.info) << "; display "
+      << DisplayWord(choice) << ", each analysis on the " << options.window
+      << " drawings before the one tested; " << tested << " drawings tested, " << dateOf(0)
+      << " to " << dateOf(tested - 1) << "\n";
   out << "Mean " << what << " per drawing:\n" << table.Text();
   out << "A random pick matches this much on average; the standard error is how far the mean of "
       << tested << " random picks strays from it.\n";

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/shown_text.h"
+
 namespace krv {
 
 inline constexpr int kExitOk = 0;
@@ -13,8 +15,10 @@ inline constexpr int kExitData = 2;   // bad data or a failed write
 
 class CommandError : public std::runtime_error {
  public:
+  // The subject is shown as a name (see ShownName); a name within the
+  // reason is cut by the caller with ShownName.
   CommandError(int exitCode, const std::string& subject, const std::string& reason)
-      : std::runtime_error(subject + ": " + reason), exitCode_(exitCode) {}
+      : std::runtime_error(ShownName(subject) + ": " + reason), exitCode_(exitCode) {}
   int exitCode() const { return exitCode_; }
 
  private:

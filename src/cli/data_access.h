@@ -43,6 +43,9 @@ Database LoadDatabase(const DataFolder& folder, std::string_view name, bool with
 // its place; so does, when checkRange is set, a value out of range (1..H
 // lotto, 0..9 digits, bonus 1..99) or a lotto number drawn twice.
 std::vector<std::vector<int>> DrawingValues(const Database& database, bool checkRange);
+// The same for one drawing, drawing index (0-based) of the file.
+std::vector<int> DrawingValuesAt(const Database& database, const Drawing& drawing, size_t index,
+                                 bool checkRange);
 
 // The numbers texts of the drawings, in file order, as the analyses take them.
 std::vector<std::string> NumbersTexts(const Database& database);

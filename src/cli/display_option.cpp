@@ -4,6 +4,7 @@
 
 #include "analysis/display_choice.h"
 #include "cli/command_error.h"
+#include "cli/shown_text.h"
 
 namespace krv {
 
@@ -36,12 +37,16 @@ AnalysisChoice ChooseDisplay(const Database& database, const std::string& text) 
                    (crissItem ? std::string("criss") : std::to_string(items[i].pickSize));
       }
       throw CommandError(kExitUsage, "--display " + text,
-                         database.entry.name + " offers " + choices);
+                         ShownName(database.entry.name) + " offers " + choices);
     }
   }
   choice.pickSize = items[static_cast<size_t>(choice.item - 1)].pickSize;
   if (database.info->digitGame) choice.digits = ChosenDigitItem(type, choice.item);
   return choice;
+}
+
+std::string DisplayWord(const AnalysisChoice& choice) {
+  return choice.digits.crissCross ? "criss" : std::to_string(choice.pickSize);
 }
 
 int EntriesToAnalyze(const Database& database, const std::optional<int>& last) {

@@ -26,6 +26,9 @@ std::string DisplayOptionHelp();
 // the straight game. Anything else is a usage error listing the choices.
 AnalysisChoice ChooseDisplay(const Database& database, const std::string& text);
 
+// The display as --display names it: its pick size, or "criss".
+std::string DisplayWord(const AnalysisChoice& choice);
+
 // N for --last: 10 up to the drawings stored (all when not given); a
 // database of fewer than 10 drawings cannot be analysed, as in KRV30.
 int EntriesToAnalyze(const Database& database, const std::optional<int>& last);

@@ -4,8 +4,19 @@
 
 #include "cli/date_text.h"
 #include "cli/game_names.h"
+#include "cli/json_value.h"
 
 namespace krv {
+namespace {
+
+constexpr size_t kPieceBytes = 1 << 16;
+
+void AppendInt(std::string& out, int value) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+}  // namespace
 
 std::string ExportHeader(const GameTypeInfo& info) {
   std::string header = "date";
@@ -16,39 +27,55 @@ std::string ExportHeader(const GameTypeInfo& info) {
   return header;
 }
 
-std::string ExportCsv(const Database& database, const std::vector<std::vector<int>>& values) {
-  std::string csv = ExportHeader(*database.info) + "\n";
-  csv.reserve(csv.size() + values.size() * 30);
-  for (size_t i = 0; i < values.size(); ++i) {
-    csv += IsoDate(database.drawings[i].dateKey);
-    for (int value : values[i]) {
-      char digits[8];
-      csv += ',';
-      csv.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
-    csv += '\n';
+ExportWriter::ExportWriter(std::ostream& out, const Database& database, ExportFormat format)
+    : out_(out), info_(*database.info), format_(format) {
+  buffer_.reserve(kPieceBytes + 256);
+  if (format_ == ExportFormat::kCsv) {
+    buffer_ = ExportHeader(info_) + "\n";
+    return;
   }
-  return csv;
+  // The members in the layout the whole document had when it was built at
+  // once: two blanks a level, the numbers of a drawing on one line.
+  buffer_ = "{\n  \"name\": " + JsonString(database.entry.name) +
+            ",\n  \"type\": " + JsonString(GameTypeWord(database.entry.gameType)) +
+            ",\n  \"highest\": " + std::to_string(database.highest) + ",\n  \"drawings\": [";
 }
 
-Json ExportJson(const Database& database, const std::vector<std::vector<int>>& values) {
-  const GameTypeInfo& info = *database.info;
-  Json drawings = Json::Array();
-  for (size_t i = 0; i < values.size(); ++i) {
-    Json numbers = Json::Array();
-    for (int k = 0; k < info.mainNumbers; ++k) numbers.Add(Json::Int(values[i][k]));
-    Json drawing = Json::Object();
-    drawing.Set("date", Json::Text(IsoDate(database.drawings[i].dateKey)));
-    drawing.Set("numbers", std::move(numbers));
-    if (info.bonusBall) drawing.Set("bonus", Json::Int(values[i].back()));
-    drawings.Add(std::move(drawing));
+void ExportWriter::Add(const std::string& dateKey, const std::vector<int>& values) {
+  if (format_ == ExportFormat::kCsv) {
+    buffer_ += IsoDate(dateKey);
+    for (int value : values) {
+      buffer_ += ',';
+      AppendInt(buffer_, value);
+    }
+    buffer_ += '\n';
+  } else {
+    buffer_ += first_ ? "\n    {\n      \"date\": \"" : ",\n    {\n      \"date\": \"";
+    buffer_ += IsoDate(dateKey);
+    buffer_ += "\",\n      \"numbers\": [";
+    for (int k = 0; k < info_.mainNumbers; ++k) {
+      if (k > 0) buffer_ += ", ";
+      AppendInt(buffer_, values[static_cast<size_t>(k)]);
+    }
+    buffer_ += ']';
+    if (info_.bonusBall) {
+      buffer_ += ",\n      \"bonus\": ";
+      AppendInt(buffer_, values.back());
+    }
+    buffer_ += "\n    }";
   }
-  Json json = Json::Object();
-  json.Set("name", Json::Text(database.entry.name));
-  json.Set("type", Json::Text(GameTypeWord(database.entry.gameType)));
-  json.Set("highest", Json::Int(database.highest));
-  json.Set("drawings", std::move(drawings));
-  return json;
+  first_ = false;
+  if (buffer_.size() >= kPieceBytes) Flush();
+}
+
+void ExportWriter::Finish() {
+  if (format_ == ExportFormat::kJson) buffer_ += first_ ? "]\n}\n" : "\n  ]\n}\n";
+  Flush();
+}
+
+void ExportWriter::Flush() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
 }
 
 }  // namespace krv

@@ -20,6 +20,7 @@
 #include "cli/import_rows.h"
 #include "cli/json_drawings.h"
 #include "cli/json_value.h"
+#include "cli/shown_text.h"
 #include "data/file_name.h"
 #include "data/safe_file.h"
 #include "data/settings_file.h"
@@ -71,7 +72,8 @@ void WriteTextReport(const ImportCommandOptions& options, const Database& databa
       << (merge.duplicates == 1 ? " duplicate" : " duplicates") << ", rejected "
       << rows.rejected.size() << (rows.rejected.size() == 1 ? " row" : " rows") << "\n";
   for (size_t i = 0; i < rows.rejected.size() && i < kRowsShown; ++i) {
-    out << "line " << rows.rejected[i].line << ": rejected: " << rows.rejected[i].reason << "\n";
+    out << "line " << rows.rejected[i].line
+        << ": rejected: " << VisibleText(rows.rejected[i].reason) << "\n";
   }
   if (rows.rejected.size() > kRowsShown) {
     out << "... and " << rows.rejected.size() - kRowsShown << " more rejected rows\n";
@@ -89,29 +91,28 @@ void WriteTextReport(const ImportCommandOptions& options, const Database& databa
 
 Json JsonReport(const ImportCommandOptions& options, const Database& database,
                 const ImportRows& rows, const MergeResult& merge) {
-  Json rejected = Json::Array();
+  Json rejected = Json::array();
   for (const RejectedRow& row : rows.rejected) {
-    rejected.Add(
-        Json::Object().Set("line", Json::Int(row.line)).Set("reason", Json::Text(row.reason)));
+    rejected.push_back({{"line", row.line}, {"reason", row.reason}});
   }
-  Json sameDate = Json::Array();
-  for (int line : merge.sameDateLines) sameDate.Add(Json::Int(line));
-  return Json::Object()
-      .Set("database", Json::Text(database.entry.name))
-      .Set("file", Json::Text(options.file))
-      .Set("dryRun", Json::Bool(options.dryRun))
-      .Set("added", Json::Int(static_cast<long>(merge.added.size())))
-      .Set("duplicates", Json::Int(static_cast<long>(merge.duplicates)))
-      .Set("rejected", std::move(rejected))
-      .Set("addedBesideSameDate", std::move(sameDate));
+  Json json = Json::object();
+  json["database"] = database.entry.name;
+  json["file"] = options.file;
+  json["dryRun"] = options.dryRun;
+  json["added"] = merge.added.size();
+  json["duplicates"] = merge.duplicates;
+  json["rejected"] = std::move(rejected);
+  json["addedBesideSameDate"] = merge.sameDateLines;
+  return json;
 }
 
 int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   Database database = LoadDatabase(output.folder, options.name, false);
   const GameTypeInfo& info = *database.info;
   if (!options.columns.bonusColumn.empty() && !info.bonusBall) {
-    throw CommandError(kExitUsage, "--bonus-col",
-                       database.entry.name + " is a " + GamePhrase(info) + " without a bonus ball");
+    throw CommandError(
+        kExitUsage, "--bonus-col",
+        ShownName(database.entry.name) + " is a " + GamePhrase(info) + " without a bonus ball");
   }
   const std::string text = ReadImportFile(options.file);
   // JSON as krv export writes it is read as the rows it stands for; the
@@ -152,7 +153,7 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   }
   lock.reset();
   if (options.json) {
-    output.out << JsonReport(options, database, rows, merge).Dump();
+    WriteJson(output.out, JsonReport(options, database, rows, merge));
   } else {
     WriteTextReport(options, database, rows, merge, output.out);
   }

@@ -1,168 +1,167 @@
 #include "cli/json_drawings.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace krv {
 namespace {
 
-// A reader of the JSON grammar that keeps only what the drawings need:
-// texts, numbers as their written form, and the place of each value.
-class JsonReader {
+using Json = nlohmann::json;
+
+// An iterator over the text for the parser that counts the line ends it
+// passes, so that each drawing can be given the line it begins on.
+class LineCountingIterator {
  public:
-  explicit JsonReader(std::string_view text) : text_(text) {}
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
 
-  int Line() const { return line_; }
-  const std::string& Error() const { return error_; }
-  bool Failed() const { return !error_.empty(); }
+  LineCountingIterator(const char* at, int* line) : at_(at), line_(line) {}
+  reference operator*() const { return *at_; }
+  LineCountingIterator& operator++() {
+    if (*at_ == '\n') ++*line_;
+    ++at_;
+    return *this;
+  }
+  bool operator==(const LineCountingIterator& other) const { return at_ == other.at_; }
+  bool operator!=(const LineCountingIterator& other) const { return at_ != other.at_; }
 
-  void SkipBlanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
-                                   text_[pos_] == '\r' || text_[pos_] == '\n')) {
-      if (text_[pos_] == '\n') ++line_;
-      ++pos_;
+ private:
+  const char* at_;
+  int* line_;
+};
+
+// Builds the rows from the parser's events. Depth 1 is the document's
+// outer value; the drawings are the objects of the drawings list.
+class DrawingsReader : public nlohmann::json_sax<Json> {
+ public:
+  explicit DrawingsReader(JsonRows& rows, const int& line) : rows_(rows), line_(line) {}
+
+  bool FoundList() const { return listSeen_; }
+
+  bool null() override { return Scalar("null", true); }
+  bool boolean(bool value) override { return Scalar(value ? "true" : "false", true); }
+  bool number_integer(number_integer_t value) override {
+    return Scalar(std::to_string(value), true);
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return Scalar(std::to_string(value), true);
+  }
+  bool number_float(number_float_t, const string_t& text) override { return Scalar(text, true); }
+  bool string(string_t& value) override { return Scalar(value, false); }
+  bool binary(binary_t&) override { return Fail("binary data"); }
+
+  bool start_object(std::size_t) override {
+    if (!Enter()) return false;
+    if (InList()) {
+      // A drawing begins.
+      drawingDepth_ = depth_;
+      date_.clear();
+      numbers_.clear();
+      bonus_.clear();
+      rows_.lines.push_back(line_);
+    } else if (InNumbers()) {
+      return Fail("the numbers of a drawing are numbers, not objects");
     }
+    return true;
   }
-
-  bool At(char c) {
-    SkipBlanks();
-    return pos_ < text_.size() && text_[pos_] == c;
+  bool end_object() override {
+    if (depth_ == drawingDepth_) {
+      // Texts holding a separator or a quote cannot stand in a row; they
+      // are no dates, so they are dropped for the row to be refused as
+      // dateless.
+      if (date_.find_first_of(",\"\r\n") != std::string::npos) date_.clear();
+      rows_.csv += date_ + "," + numbers_ + "," + bonus_ + "\n";
+      drawingDepth_ = 0;
+    }
+    --depth_;
+    return true;
   }
-
-  bool Expect(char c) {
-    if (At(c)) {
-      ++pos_;
+  bool start_array(std::size_t) override {
+    if (!Enter()) return false;
+    if (InNumbers()) {
+      if (numbersDepth_ != 0) return Fail("the numbers of a drawing are numbers, not lists");
+      numbersDepth_ = depth_;
       return true;
     }
-    Fail(std::string("\"") + c + "\" expected");
+    // The document itself, or the "drawings" member of the outer object.
+    const bool listPlace = (depth_ == 1) || (depth_ == 2 && topObject_ && key_ == "drawings");
+    if (listPlace) {
+      if (listDepth_ != 0 || listSeen_) return Fail("two \"drawings\" lists");
+      listDepth_ = depth_;
+      listSeen_ = true;
+    } else if (InList()) {
+      return Fail("a drawing is an object with \"date\" and \"numbers\", not a list");
+    }
+    return true;
+  }
+  bool end_array() override {
+    if (depth_ == numbersDepth_) numbersDepth_ = 0;
+    if (depth_ == listDepth_) listDepth_ = -1;  // done: later lists are refused
+    --depth_;
+    return true;
+  }
+  bool key(string_t& value) override {
+    key_ = value;
+    if (depth_ == 1) topObject_ = true;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    // "[json.exception.parse_error.101] parse error at line 2, column 16:
+    // syntax error ..." reads "line 2, column 16: syntax error ...".
+    std::string what = e.what();
+    const std::string::size_type at = what.find(" at line ");
+    what = at == std::string::npos ? what : what.substr(at + 4);
+    return Fail(what, false);
+  }
+
+ private:
+  bool Enter() {
+    ++depth_;
+    if (depth_ > kJsonDepthLimit) {
+      return Fail("nested deeper than " + std::to_string(kJsonDepthLimit) + " levels");
+    }
+    return true;
+  }
+  bool InList() const { return listDepth_ > 0 && depth_ == listDepth_ + 1; }
+  // Whether the value coming is the numbers list of a drawing, or in it.
+  bool InNumbers() const {
+    if (drawingDepth_ == 0) return false;
+    if (numbersDepth_ != 0) return depth_ > numbersDepth_;
+    return depth_ == drawingDepth_ + 1 && key_ == "numbers";
+  }
+  bool Scalar(const std::string& text, bool literal) {
+    if (drawingDepth_ != 0 && numbersDepth_ != 0 && depth_ == numbersDepth_) {
+      if (!literal) return Fail("the numbers of a drawing are numbers, not texts");
+      numbers_ += (numbers_.empty() ? "" : " ") + text;
+    } else if (drawingDepth_ != 0 && depth_ == drawingDepth_) {
+      if (key_ == "date" && !literal) date_ = text;
+      if (key_ == "bonus" && literal && text != "null") bonus_ = text;
+    } else if (listDepth_ > 0 && depth_ == listDepth_) {
+      return Fail("a drawing is an object with \"date\" and \"numbers\"");
+    }
+    return true;
+  }
+  bool Fail(const std::string& what, bool withLine = true) {
+    if (rows_.error.empty())
+      rows_.error = withLine ? "line " + std::to_string(line_) + ": " + what : what;
     return false;
   }
 
-  bool AtEnd() {
-    SkipBlanks();
-    return pos_ >= text_.size();
-  }
-
-  std::optional<std::string> String() {
-    if (!Expect('"')) return std::nullopt;
-    std::string value;
-    while (pos_ < text_.size() && text_[pos_] != '"') {
-      char c = text_[pos_++];
-      if (c == '\n') return Fail("a line break inside a text"), std::nullopt;
-      if (c == '\\' && pos_ < text_.size()) {
-        const char escaped = text_[pos_++];
-        switch (escaped) {
-          case 'n':
-            c = '\n';
-            break;
-          case 't':
-            c = '\t';
-            break;
-          case 'r':
-            c = '\r';
-            break;
-          case 'b':
-            c = '\b';
-            break;
-          case 'f':
-            c = '\f';
-            break;
-          case 'u':
-            // Only the texts of dates and names matter here: any other
-            // character stands as a question mark.
-            pos_ = std::min(text_.size(), pos_ + 4);
-            c = '?';
-            break;
-          default:
-            c = escaped;
-        }
-      }
-      value += c;
-    }
-    if (!Expect('"')) return std::nullopt;
-    return value;
-  }
-
-  // A number, true, false or null, as written.
-  std::optional<std::string> Literal() {
-    SkipBlanks();
-    const size_t start = pos_;
-    while (pos_ < text_.size() && std::string_view("+-.0123456789eEtruefalsn").find(text_[pos_]) !=
-                                      std::string_view::npos) {
-      ++pos_;
-    }
-    if (pos_ == start) return Fail("a value expected"), std::nullopt;
-    return std::string(text_.substr(start, pos_ - start));
-  }
-
-  // Skips any value.
-  bool SkipValue() {
-    if (At('"')) return String().has_value();
-    if (At('[') || At('{')) {
-      const char close = text_[pos_] == '[' ? ']' : '}';
-      const bool object = close == '}';
-      ++pos_;
-      if (At(close)) return ++pos_, true;
-      do {
-        if (object && (!String() || !Expect(':'))) return false;
-        if (!SkipValue()) return false;
-      } while (At(',') && ++pos_);
-      return Expect(close);
-    }
-    return Literal().has_value();
-  }
-
-  void Fail(const std::string& what) {
-    if (error_.empty()) error_ = "line " + std::to_string(line_) + ": " + what;
-  }
-
-  size_t pos_ = 0;
-
- private:
-  std::string_view text_;
-  int line_ = 1;
-  std::string error_;
+  JsonRows& rows_;
+  const int& line_;
+  int depth_ = 0;
+  bool topObject_ = false;
+  bool listSeen_ = false;
+  int listDepth_ = 0;     // depth of the drawings list while in it; -1 after it
+  int drawingDepth_ = 0;  // depth of the drawing object while in one
+  int numbersDepth_ = 0;  // depth of its numbers list while in it
+  std::string key_;       // the last key read
+  std::string date_, numbers_, bonus_;
 };
-
-// One drawing object as a row; false when it is not an object.
-bool ReadDrawing(JsonReader& json, std::string& row) {
-  std::string date, numbers, bonus;
-  if (!json.Expect('{')) return false;
-  if (!json.At('}')) {
-    do {
-      const std::optional<std::string> key = json.String();
-      if (!key || !json.Expect(':')) return false;
-      if (*key == "date" && json.At('"')) {
-        const std::optional<std::string> value = json.String();
-        if (!value) return false;
-        date = *value;
-      } else if (*key == "numbers" && json.At('[')) {
-        ++json.pos_;
-        if (!json.At(']')) {
-          do {
-            const std::optional<std::string> value = json.Literal();
-            if (!value) return false;
-            numbers += (numbers.empty() ? "" : " ") + *value;
-          } while (json.At(',') && ++json.pos_);
-        }
-        if (!json.Expect(']')) return false;
-      } else if (*key == "bonus" && !json.At('"') && !json.At('[') && !json.At('{')) {
-        const std::optional<std::string> value = json.Literal();
-        if (!value) return false;
-        if (*value != "null") bonus = *value;
-      } else if (!json.SkipValue()) {
-        return false;
-      }
-    } while (json.At(',') && ++json.pos_);
-  }
-  if (!json.Expect('}')) return false;
-  // Texts holding a separator or a quote cannot stand in a row; they are
-  // no dates, so they are dropped for the row to be refused as dateless.
-  if (date.find_first_of(",\"") != std::string::npos) date.clear();
-  row = date + "," + numbers + "," + bonus + "\n";
-  return true;
-}
 
 }  // namespace
 
@@ -174,43 +173,18 @@ bool LooksLikeJson(std::string_view text) {
 JsonRows JsonDrawingsAsRows(std::string_view text) {
   JsonRows rows;
   rows.csv = "date,numbers,bonus\n";
-  JsonReader json(text);
-  bool found = false;
-  if (json.At('{')) {
-    // The object of krv export: find its "drawings".
-    ++json.pos_;
-    if (!json.At('}')) {
-      do {
-        const std::optional<std::string> key = json.String();
-        if (!key || !json.Expect(':')) break;
-        if (*key == "drawings" && json.At('[')) {
-          found = true;
-          break;
-        }
-        if (!json.SkipValue()) break;
-      } while (json.At(',') && ++json.pos_);
-    }
-  } else {
-    found = json.At('[');
+  int line = 1;
+  DrawingsReader reader(rows, line);
+  const bool parsed =
+      Json::sax_parse(LineCountingIterator(text.data(), &line),
+                      LineCountingIterator(text.data() + text.size(), &line), &reader);
+  if (parsed && !reader.FoundList() && rows.error.empty()) {
+    if (rows.lines.empty()) rows.error = "no \"drawings\" list";
   }
-  if (!found) {
-    json.Fail("no \"drawings\" list");
-    rows.error = json.Error();
-    return rows;
+  if (!rows.error.empty()) {
+    rows.csv = "date,numbers,bonus\n";
+    rows.lines.clear();
   }
-  json.Expect('[');
-  if (!json.At(']')) {
-    do {
-      json.SkipBlanks();
-      const int line = json.Line();
-      std::string row;
-      if (!ReadDrawing(json, row)) break;
-      rows.csv += row;
-      rows.lines.push_back(line);
-    } while (json.At(',') && ++json.pos_);
-  }
-  if (!json.Failed()) json.Expect(']');
-  rows.error = json.Error();
   return rows;
 }
 

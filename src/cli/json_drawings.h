@@ -1,6 +1,7 @@
 // Drawings in the JSON form krv export writes, read back for krv import: an
 // object whose "drawings" member (or a top-level array) holds objects with
-// "date", "numbers" and, for the bonus-ball game, "bonus".
+// "date", "numbers" and, for the bonus-ball game, "bonus". Read with
+// nlohmann-json; nesting deeper than kJsonDepthLimit is refused.
 #pragma once
 
 #include <string>
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace krv {
+
+// Far above the three levels of an export, far below what could exhaust
+// any stack.
+inline constexpr int kJsonDepthLimit = 64;
 
 // Whether a file's text is JSON rather than delimited rows: its first
 // character other than blanks and line ends is "{" or "[".

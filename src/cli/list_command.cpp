@@ -67,7 +67,11 @@ int RunList(const ListOptions& options, CommandContext& output) {
     }
     table.AddRow(std::move(row));
   }
-  output.out << (options.json ? table.ToJson().Dump() : table.Text());
+  if (options.json) {
+    WriteJson(output.out, table.ToJson());
+  } else {
+    output.out << table.Text();
+  }
   NameUncataloguedFiles(output);
   return 0;
 }

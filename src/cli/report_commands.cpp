@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/data_access.h"
 #include "cli/display_option.h"
+#include "cli/shown_text.h"
 #include "data/file_name.h"
 #include "platform/printer_device.h"
 
@@ -41,7 +42,9 @@ int SendReport(const std::string& report, bool toPrinter, CommandContext& contex
   }
   std::string_view text = report;
   if (!text.empty() && text.back() == '\f') text.remove_suffix(1);
-  context.out << text;
+  // A name or a drawing of a hand-edited file may hold control characters:
+  // the terminal gets them visibly, the printer as they are.
+  context.out << VisibleText(text, "\t\n\r\f");
   return kExitOk;
 }
 

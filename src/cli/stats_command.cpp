@@ -1,5 +1,7 @@
 // krv stats: how often each number came up, beside what a fair drawing
-// gives, and one test of the counts against a fair drawing.
+// gives, and one test of the counts against a fair drawing; the bonus ball
+// of the bonus-ball game has a table and a test of its own.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/data_access.h"
 #include "cli/game_names.h"
+#include "cli/shown_text.h"
 #include "cli/text_table.h"
 
 namespace krv {
@@ -19,6 +22,7 @@ constexpr char kNoMemory[] = "Past frequencies do not change the odds of the nex
 struct StatsOptions {
   std::string name;
   std::optional<int> last;
+  std::optional<int> bonusHighest;
   bool json = false;
 };
 
@@ -33,33 +37,50 @@ std::string PValueText(double p) {
   return "p = " + Fixed(p, 4);
 }
 
-int RunStats(const StatsOptions& options, CommandContext& output) {
-  const Database database = LoadDatabase(output.folder, options.name);
-  const std::vector<std::vector<int>> values = DrawingValues(database, true);
-  if (values.empty()) throw CommandError(kExitData, database.fileName, "holds no drawings");
-  if (options.last && *options.last < 1) {
-    throw CommandError(kExitUsage, "--last", "the number of drawings must be at least 1");
-  }
-  const size_t total = values.size();
-  const size_t used = options.last ? std::min(total, static_cast<size_t>(*options.last)) : total;
-  const std::span<const std::vector<int>> window(values.data() + (total - used), used);
-  const GameTypeInfo& info = *database.info;
-  const DrawingStatistics stats =
-      ComputeStatistics({info.mainNumbers, database.highest, info.digitGame}, window);
+// Why a test gives no p-value; empty when it gives one.
+std::string NoTestReason(const UniformityTest& test) {
+  if (test.holds) return {};
+  if (test.degreesOfFreedom < 1) return "only one number can be drawn";
+  return "each number is expected " + Fixed(test.expected, 2) +
+         " times, and the chi-square test needs at least " + Fixed(kFewestExpectedForTest, 0) +
+         "; take more drawings";
+}
 
-  std::vector<std::string> headers{"NUMBER", "DRAWN",       "EXPECTED",
-                                   "SD",     "CURRENT GAP", "LONGEST GAP"};
-  std::vector<std::string> keys{"number", "drawn", "expected", "sd", "currentGap", "longestGap"};
-  if (info.digitGame) {
-    headers[0] = "DIGIT";
-    keys[0] = "digit";
+Json TestJson(const UniformityTest& test, bool digits) {
+  Json item = Json::object();
+  if (digits) item["position"] = test.position;
+  item["chiSquare"] = JsonReal(test.statistic);
+  item["degreesOfFreedom"] = test.degreesOfFreedom;
+  item["expected"] = JsonReal(test.expected);
+  item["pValue"] = test.holds ? JsonReal(test.pValue) : Json(nullptr);
+  const std::string reason = NoTestReason(test);
+  item["noPValue"] = reason.empty() ? Json(nullptr) : Json(reason);
+  return item;
+}
+
+// "chi-square 12.30 ..., 41 degrees of freedom, p = 0.9900"; in place of
+// the p-value why there is none.
+std::string TestText(const UniformityTest& test, const char* correction) {
+  if (test.degreesOfFreedom < 1) return "no test: " + NoTestReason(test);
+  std::string text = "chi-square " + Fixed(test.statistic, 2) + correction + ", " +
+                     std::to_string(test.degreesOfFreedom) + " degrees of freedom";
+  return text +
+         (test.holds ? ", " + PValueText(test.pValue) : "; no p-value: " + NoTestReason(test));
+}
+
+// The rows of numbers (or digits) of a table: times drawn, expected, gaps.
+TextTable NumbersTable(const DrawingStatistics& stats, const char* label, const char* key,
+                       bool positions) {
+  std::vector<std::string> headers{label, "DRAWN", "EXPECTED", "SD", "CURRENT GAP", "LONGEST GAP"};
+  std::vector<std::string> keys{key, "drawn", "expected", "sd", "currentGap", "longestGap"};
+  if (positions) {
     headers.insert(headers.begin(), "POSITION");
     keys.insert(keys.begin(), "position");
   }
   TextTable table(headers, keys);
   for (const NumberStatistic& n : stats.numbers) {
     std::vector<TableCell> row;
-    if (info.digitGame) row.push_back(TableCell::Int(n.position));
+    if (positions) row.push_back(TableCell::Int(n.position));
     row.push_back(TableCell::Int(n.number));
     row.push_back(TableCell::Int(n.timesDrawn));
     row.push_back(TableCell::Real(n.expected, 2));
@@ -68,49 +89,112 @@ int RunStats(const StatsOptions& options, CommandContext& output) {
     row.push_back(TableCell::Int(n.longestGap));
     table.AddRow(std::move(row));
   }
+  return table;
+}
+
+// The bonus balls run 1..B: B from --bonus-highest, else the highest bonus
+// of the whole file.
+struct BonusRange {
+  int highest = 0;
+  bool fromOption = false;
+};
+
+BonusRange BonusRangeOf(const StatsOptions& options, const Database& database,
+                        const std::vector<std::vector<int>>& values,
+                        std::span<const std::vector<int>> window) {
+  const size_t at = static_cast<size_t>(database.info->mainNumbers);
+  if (options.bonusHighest) {
+    const int highest = *options.bonusHighest;
+    if (highest < 1 || highest > 99) {
+      throw CommandError(kExitUsage, "--bonus-highest " + std::to_string(highest),
+                         "a bonus ball is 1 to 99");
+    }
+    for (const std::vector<int>& drawing : window) {
+      if (drawing[at] > highest) {
+        throw CommandError(kExitUsage, "--bonus-highest " + std::to_string(highest),
+                           "the drawings counted hold the bonus " + std::to_string(drawing[at]));
+      }
+    }
+    return {highest, true};
+  }
+  int highest = 1;
+  for (const std::vector<int>& drawing : values) highest = std::max(highest, drawing[at]);
+  return {highest, false};
+}
+
+int RunStats(const StatsOptions& options, CommandContext& output) {
+  const Database database = LoadDatabase(output.folder, options.name);
+  const GameTypeInfo& info = *database.info;
+  if (options.bonusHighest && !info.bonusBall) {
+    throw CommandError(
+        kExitUsage, "--bonus-highest",
+        ShownName(database.entry.name) + " is a " + GamePhrase(info) + " without a bonus ball");
+  }
+  const std::vector<std::vector<int>> values = DrawingValues(database, true);
+  if (values.empty()) throw CommandError(kExitData, database.fileName, "holds no drawings");
+  if (options.last && *options.last < 1) {
+    throw CommandError(kExitUsage, "--last", "the number of drawings must be at least 1");
+  }
+  const size_t total = values.size();
+  const size_t used = options.last ? std::min(total, static_cast<size_t>(*options.last)) : total;
+  const std::span<const std::vector<int>> window(values.data() + (total - used), used);
+  const DrawingStatistics stats =
+      ComputeStatistics({info.mainNumbers, database.highest, info.digitGame}, window);
+  const TextTable table = info.digitGame ? NumbersTable(stats, "DIGIT", "digit", true)
+                                         : NumbersTable(stats, "NUMBER", "number", false);
+  std::optional<BonusRange> bonusRange;
+  DrawingStatistics bonus;
+  if (info.bonusBall) {
+    bonusRange = BonusRangeOf(options, database, values, window);
+    bonus = ComputeStatistics({1, bonusRange->highest, false, info.mainNumbers}, window);
+  }
+  const char* bonusFrom = bonusRange && bonusRange->fromOption
+                              ? "set by --bonus-highest"
+                              : "the highest bonus in the file; --bonus-highest sets it";
 
   if (options.json) {
-    Json tests = Json::Array();
-    for (const UniformityTest& test : stats.tests) {
-      Json item = Json::Object();
-      if (info.digitGame) item.Set("position", Json::Int(test.position));
-      item.Set("chiSquare", Json::Real(test.statistic))
-          .Set("degreesOfFreedom", Json::Int(test.degreesOfFreedom))
-          .Set("pValue", Json::Real(test.pValue));
-      tests.Add(std::move(item));
+    Json tests = Json::array();
+    for (const UniformityTest& test : stats.tests) tests.push_back(TestJson(test, info.digitGame));
+    Json json = Json::object();
+    json["database"] = database.entry.name;
+    json["type"] = GameTypeWord(database.entry.gameType);
+    json["highest"] = database.highest;
+    json["drawings"] = stats.drawings;
+    json["totalDrawings"] = static_cast<long>(total);
+    json[info.digitGame ? "digits" : "numbers"] = table.ToJson();
+    json["uniformity"] = std::move(tests);
+    if (bonusRange) {
+      Json ball = Json::object();
+      ball["highest"] = bonusRange->highest;
+      ball["highestFrom"] = bonusRange->fromOption ? "option" : "file";
+      ball["numbers"] = NumbersTable(bonus, "BONUS", "number", false).ToJson();
+      ball["uniformity"] = TestJson(bonus.tests.front(), false);
+      json["bonus"] = std::move(ball);
+    } else {
+      json["bonus"] = nullptr;
     }
-    Json json = Json::Object();
-    json.Set("database", Json::Text(database.entry.name))
-        .Set("type", Json::Text(GameTypeWord(database.entry.gameType)))
-        .Set("highest", Json::Int(database.highest))
-        .Set("drawings", Json::Int(stats.drawings))
-        .Set("totalDrawings", Json::Int(static_cast<long>(total)))
-        .Set(info.digitGame ? "digits" : "numbers", table.ToJson())
-        .Set("uniformity", std::move(tests))
-        .Set("note", Json::Text(kNoMemory));
-    output.out << json.Dump();
+    json["note"] = kNoMemory;
+    WriteJson(output.out, json);
     return kExitOk;
   }
 
   std::ostream& out = output.out;
-  out << database.entry.name << ": " << GamePhrase(info);
+  out << ShownName(database.entry.name) << ": " << GamePhrase(info);
   if (!info.digitGame) out << ", numbers 1-" << database.highest;
   out << "; the last " << stats.drawings << " of " << total << " drawings\n";
   out << table.Text() << "\n";
-  const double expected = stats.numbers.empty() ? 0 : stats.numbers.front().expected;
   for (const UniformityTest& test : stats.tests) {
     if (info.digitGame) {
-      out << "Uniformity of position " << test.position << ": chi-square ";
+      out << "Uniformity of position " << test.position << ": " << TestText(test, "");
     } else {
-      out << "Uniformity: chi-square ";
+      out << "Uniformity: " << TestText(test, " (corrected for drawing without replacement)");
     }
-    out << Fixed(test.statistic, 2);
-    if (!info.digitGame) out << " (corrected for drawing without replacement)";
-    out << ", " << test.degreesOfFreedom << " degrees of freedom, " << PValueText(test.pValue)
-        << "\n";
+    out << "\n";
   }
-  if (expected < 5) {
-    out << "With fewer than 5 expected drawings of each number the test is only a rough guide.\n";
+  if (bonusRange) {
+    out << "\nBonus ball 1-" << bonusRange->highest << " (" << bonusFrom << ")\n"
+        << NumbersTable(bonus, "BONUS", "number", false).Text() << "\n"
+        << "Uniformity of the bonus ball: " << TestText(bonus.tests.front(), "") << "\n";
   }
   out << kNoMemory << "\n";
   return kExitOk;
@@ -123,7 +207,11 @@ void AddStatsCommand(CLI::App& app, CommandRun& run) {
   CLI::App* stats = app.add_subcommand(
       "stats", "Times drawn, expected count, gaps and a uniformity test per number");
   stats->add_option("NAME", options->name, "The database")->required();
-  stats->add_option("--last", options->last, "Only the last N drawings (default: all)");
+  stats->add_option("--last", options->last,
+                    "Only the last N drawings (default: all); gaps are counted within them");
+  stats->add_option("--bonus-highest", options->bonusHighest,
+                    "The highest bonus ball B, for its table and test over 1..B "
+                    "(default: the highest bonus in the file)");
   stats->add_flag("--json", options->json, "Write the statistics as JSON");
   stats->callback(
       [&run, options] { run = [options](CommandContext& o) { return RunStats(*options, o); }; });

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/data_access.h"
 #include "cli/game_names.h"
+#include "cli/shown_text.h"
 #include "cli/text_table.h"
 
 namespace krv {
@@ -21,7 +22,7 @@ struct TableOptions {
 void Write(const TextTable& table, const std::string& heading, const std::string& note, bool json,
            CommandContext& context) {
   if (json) {
-    context.out << table.ToJson().Dump();
+    WriteJson(context.out, table.ToJson());
     return;
   }
   context.out << heading << "\n" << table.Text();
@@ -29,7 +30,7 @@ void Write(const TextTable& table, const std::string& heading, const std::string
 }
 
 std::string Heading(const Database& database, int drawings) {
-  std::string heading = database.entry.name + ": " + GamePhrase(*database.info);
+  std::string heading = ShownName(database.entry.name) + ": " + GamePhrase(*database.info);
   if (!database.info->digitGame) heading += ", numbers 1-" + std::to_string(database.highest);
   return heading + "; " + std::to_string(drawings) + " drawings";
 }
@@ -84,9 +85,18 @@ int RunPositions(const TableOptions& options, CommandContext& context) {
     addRow(TableCell::Int(position), TableCell::Real(fair, 2), positions.all[j],
            positions.recent[j]);
   }
-  if (positions.bonusAll && positions.bonusRecent) {
-    addRow(TableCell::Text("bonus"), TableCell::Missing(), *positions.bonusAll,
+  const bool bonusRow = positions.bonusAll && positions.bonusRecent;
+  if (bonusRow) {
+    // Shown as "bonus"; in the JSON output its position is null and its
+    // flag "bonus" true, every other key as in the other rows.
+    addRow({"bonus", Json(nullptr), false}, TableCell::Missing(), *positions.bonusAll,
            *positions.bonusRecent);
+  }
+  if (options.json) {
+    Json rows = table.ToJson();
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]["bonus"] = bonusRow && i + 1 == rows.size();
+    WriteJson(context.out, rows);
+    return kExitOk;
   }
   Write(table,
         Heading(database, positions.drawings) + ", recent: the last " +

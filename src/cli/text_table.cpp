@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/shown_text.h"
+
 namespace krv {
 
-TableCell TableCell::Text(const std::string& text) { return {text, Json::Text(text), false}; }
+TableCell TableCell::Text(const std::string& text) { return {ShownName(text), Json(text), false}; }
 
-TableCell TableCell::Int(long value) { return {std::to_string(value), Json::Int(value), true}; }
+TableCell TableCell::Int(long value) { return {std::to_string(value), Json(value), true}; }
 
 TableCell TableCell::Real(double value, int decimals) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return {buffer, Json::Real(value), true};
+  return {buffer, JsonReal(value), true};
 }
 
-TableCell TableCell::Missing() { return {"-", Json::Null(), false}; }
+TableCell TableCell::Missing() { return {"-", Json(nullptr), false}; }
 
 TextTable::TextTable(std::vector<std::string> headers, std::vector<std::string> keys)
     : headers_(std::move(headers)), keys_(std::move(keys)) {}
@@ -53,11 +55,11 @@ std::string TextTable::Text() const {
 }
 
 Json TextTable::ToJson() const {
-  Json array = Json::Array();
+  Json array = Json::array();
   for (const auto& row : rows_) {
-    Json object = Json::Object();
-    for (size_t c = 0; c < keys_.size() && c < row.size(); ++c) object.Set(keys_[c], row[c].json);
-    array.Add(std::move(object));
+    Json object = Json::object();
+    for (size_t c = 0; c < keys_.size() && c < row.size(); ++c) object[keys_[c]] = row[c].json;
+    array.push_back(std::move(object));
   }
   return array;
 }

@@ -14,6 +14,8 @@ struct TableCell {
   Json json;         // as written in the JSON output
   bool right = false;
 
+  // A text from a file is shown visibly (see VisibleText) and cut like a
+  // name in a message (see ShownName); the JSON output keeps it whole.
   static TableCell Text(const std::string& text);
   static TableCell Int(long value);
   // Shown with decimals digits after the point.

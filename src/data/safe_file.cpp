@@ -142,6 +142,20 @@ FileResult ReadFileText(const DataFolder& folder, const std::string& name, bool 
   return {};
 }
 
+FileResult ReadFilePieces(const DataFolder& folder, const std::string& name,
+                          const std::function<void(std::string_view)>& piece) {
+  Opened opened = OpenRegular(folder, name, O_RDONLY, false);
+  if (!opened.result.ok()) return opened.result;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(opened.file.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return SystemFailure(name, errno);
+    if (got == 0) return {};
+    piece(std::string_view(buffer, static_cast<size_t>(got)));
+  }
+}
+
 FileResult PendingReplacement::Prepare(const DataFolder& folder, const std::string& name,
                                        std::string_view content, const std::string& tempName,
                                        std::optional<PendingReplacement>& pending) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ namespace krv {
 // directory, a device, no permission).
 FileResult ReadFileText(const DataFolder& folder, const std::string& name, bool createIfMissing,
                         std::string& content, size_t maxBytes = std::numeric_limits<size_t>::max());
+
+// Reads a regular file piece by piece, each piece (at most 64 KiB) handed
+// to piece as soon as it is read, for a file too large to hold at once. A
+// file that is not there, or not a regular file, fails as in ReadFileText.
+FileResult ReadFilePieces(const DataFolder& folder, const std::string& name,
+                          const std::function<void(std::string_view)>& piece);
 
 // Replaces the content of name so that after a crash at any moment the file
 // holds either its complete old or its complete new content: content goes to

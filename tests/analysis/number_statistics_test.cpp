@@ -35,7 +35,11 @@ TEST(AnalysisStatistics, CountsExpectedCountsAndGapsOfAHandCountedFixture) {
   EXPECT_NEAR(stats.tests[0].statistic, 8.0 / 3.0, 1e-12);
   EXPECT_EQ(stats.tests[0].degreesOfFreedom, 4);
   // With 4 degrees of freedom P(X >= x) = exp(-x/2) (1 + x/2).
-  EXPECT_NEAR(stats.tests[0].pValue, std::exp(-4.0 / 3.0) * (1 + 4.0 / 3.0), 1e-12);
+  EXPECT_NEAR(ChiSquareUpperTail(8.0 / 3.0, 4), std::exp(-4.0 / 3.0) * (1 + 4.0 / 3.0), 1e-12);
+  // But 1.6 expected drawings of each number are too few for the test.
+  EXPECT_DOUBLE_EQ(stats.tests[0].expected, 1.6);
+  EXPECT_FALSE(stats.tests[0].holds);
+  EXPECT_TRUE(std::isnan(stats.tests[0].pValue));
 }
 
 TEST(AnalysisStatistics, DigitGamesAreCountedAndTestedPerPosition) {
@@ -58,6 +62,49 @@ TEST(AnalysisStatistics, DigitGamesAreCountedAndTestedPerPosition) {
   EXPECT_EQ(stats.tests[0].degreesOfFreedom, 9);
   // The 5 % point of chi-square with 9 degrees of freedom is 16.919.
   EXPECT_NEAR(ChiSquareUpperTail(16.919, 9), 0.05, 1e-4);
+}
+
+TEST(AnalysisStatistics, TheBonusBallIsCountedAsAGameOfOneNumberAfterTheMainNumbers) {
+  // Two main numbers, then the bonus of 1..3.
+  const std::vector<std::vector<int>> drawings = {{1, 2, 3}, {1, 3, 3}, {2, 4, 1}};
+  const DrawingStatistics bonus = ComputeStatistics({1, 3, false, 2}, drawings);
+  ASSERT_EQ(bonus.numbers.size(), 3u);
+  struct Expected {
+    int drawn, currentGap, longestGap;
+  };
+  const Expected expected[] = {{1, 0, 2}, {0, 3, 3}, {2, 1, 1}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(bonus.numbers[i].timesDrawn, expected[i].drawn) << i + 1;
+    EXPECT_EQ(bonus.numbers[i].currentGap, expected[i].currentGap) << i + 1;
+    EXPECT_EQ(bonus.numbers[i].longestGap, expected[i].longestGap) << i + 1;
+    EXPECT_DOUBLE_EQ(bonus.numbers[i].expected, 1.0);
+  }
+  // (0^2 + 1^2 + 1^2) / 1, no correction for one number a drawing.
+  EXPECT_NEAR(bonus.tests[0].statistic, 2.0, 1e-12);
+  EXPECT_EQ(bonus.tests[0].degreesOfFreedom, 2);
+}
+
+TEST(AnalysisStatistics, TheTestNeedsFiveExpectedDrawingsOfEachNumber) {
+  // One number of 1..10 a drawing, each in turn: at 50 drawings every
+  // count is exactly the 5 expected.
+  struct Case {
+    int drawings;
+    bool holds;
+  };
+  for (const Case c : {Case{49, false}, Case{50, true}}) {
+    std::vector<std::vector<int>> drawings;
+    for (int i = 0; i < c.drawings; ++i) drawings.push_back({i % 10 + 1});
+    const UniformityTest test = ComputeStatistics({1, 10, false}, drawings).tests[0];
+    EXPECT_EQ(test.holds, c.holds) << c.drawings;
+    if (c.holds) {
+      EXPECT_NEAR(test.pValue, 1.0, 1e-12);
+    } else {
+      EXPECT_TRUE(std::isnan(test.pValue));
+    }
+  }
+  // A game of one possible number has nothing to test.
+  EXPECT_FALSE(
+      ComputeStatistics({1, 1, false}, std::vector<std::vector<int>>(9, {1})).tests[0].holds);
 }
 
 // The share of fair simulated histories whose test gives p < 0.05.

@@ -21,13 +21,21 @@ struct KrvResult {
 class KrvCliTest : public DataFolderTest {
  protected:
   static KrvResult Krv(std::vector<std::string> args) {
+    std::ostringstream out;
+    KrvResult result = KrvWritingTo(out, std::move(args));
+    result.out = out.str();
+    return result;
+  }
+
+  // The same with standard output on out; the result's out stays empty.
+  static KrvResult KrvWritingTo(std::ostream& out, std::vector<std::string> args) {
     args.insert(args.begin(), "krv");
     std::vector<const char*> argv;
     argv.reserve(args.size());
     for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out, err;
+    std::ostringstream err;
     const int status = RunKrv(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
+    return {status, "", err.str()};
   }
 
   // Every file of the current folder with its bytes.

@@ -192,7 +192,14 @@ TEST_F(CliImport, JsonRowsAreCheckedLikeAnyOther) {
             "line 3: rejected: 3 numbers, a 6-number game draws 6\n"
             "line 4: rejected: no date in the date column\n");
   WriteFile("bad.json", "{\"drawings\": [{\"date\": \"2015-10-07\",\n \"numbers\": [1, 2}]}");
-  EXPECT_EQ(Krv({"import", "LOTTO", "bad.json"}).err, "krv: bad.json: line 2: \"]\" expected\n");
+  EXPECT_EQ(Krv({"import", "LOTTO", "bad.json"}).err,
+            "krv: bad.json: line 2, column 18: syntax error while parsing array - unexpected '}'; "
+            "expected ']'\n");
+  // Nesting far deeper than an export's is refused in one line.
+  WriteFile("deep.json", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+  const testing::KrvResult deep = Krv({"import", "LOTTO", "deep.json"});
+  EXPECT_EQ(deep.status, 2);
+  EXPECT_EQ(deep.err, "krv: deep.json: line 1: nested deeper than 64 levels\n");
 }
 
 TEST_F(CliImport, DryRunChangesNoByte) {

@@ -41,10 +41,13 @@ TEST_F(CliTables, StatsCountsEachDigitPositionAndEndsWithTheOdds) {
       << result.out;
   EXPECT_NE(result.out.find("\n       2      4      0      1.00  0.95           10           10\n"),
             std::string::npos);
-  // Position 2: (10 - 1)^2 / 1 + 9 * (0 - 1)^2 / 1 = 90.
-  EXPECT_NE(result.out.find("Uniformity of position 2: chi-square 90.00, 9 degrees of freedom, "
-                            "p < 0.0001\n"),
-            std::string::npos);
+  // Position 2: (10 - 1)^2 / 1 + 9 * (0 - 1)^2 / 1 = 90; with 1 expected
+  // drawing of each digit the test gives no p-value.
+  EXPECT_NE(result.out.find("Uniformity of position 2: chi-square 90.00, 9 degrees of freedom; "
+                            "no p-value: each number is expected 1.00 times, and the chi-square "
+                            "test needs at least 5; take more drawings\n"),
+            std::string::npos)
+      << result.out;
   EXPECT_TRUE(
       result.out.ends_with("Past frequencies do not change the odds of the next drawing.\n"));
   const testing::KrvResult json = Krv({"stats", "PICK3", "--json"});

@@ -46,16 +46,30 @@ listed="$("$krv" --data "$work" list | tail -n 1)"
 [ "$listed" = "PICK3  pick3        9         4  1997-03-01  1997-03-20" ] ||
   e2e_fail "krv list said: $listed"
 
+# krv_fails OUT ARGS...: krv with standard output to OUT; sets status and
+# err (what it said on standard error).
+krv_fails() {
+  local out="$1"
+  shift
+  set +e
+  err="$("$krv" --data "$work" "$@" 2>&1 >"$out")"
+  status=$?
+  set -e
+}
+
 # Exit statuses: 1 for bad usage, 2 for bad data, each error one line.
-set +e
-err="$("$krv" --data "$work" stats PICK3 --last 2>&1 >/dev/null)"
-status=$?
-set -e
+krv_fails /dev/null stats PICK3 --last
 [ "$status" -eq 1 ] || e2e_fail "bad usage exited $status"
 [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || e2e_fail "usage error not one line: $err"
-set +e
-err="$("$krv" --data "$work" export NOSUCH 2>&1 >/dev/null)"
-status=$?
-set -e
+krv_fails /dev/null export NOSUCH
 [ "$status" -eq 2 ] || e2e_fail "unknown database exited $status"
 [ "$err" = "krv: LOTNAMES.KRV: no database named NOSUCH" ] || e2e_fail "error said: $err"
+
+# The real program's output failures: a full disk is one line and status 2;
+# a pipe whose reader has gone (SIGPIPE ignored, EPIPE seen) ends quietly.
+krv_fails /dev/full export PICK3
+[ "$status" -eq 2 ] || e2e_fail "a full disk exited $status"
+[ "$err" = "krv: standard output: no space left on device" ] || e2e_fail "full disk said: $err"
+{ sleep 0.3; "$krv" --data "$work" export PICK3 2>"$work/pipe.err"; echo $? >"$work/pipe.status"; } | true
+[ "$(cat "$work/pipe.status")" = 0 ] || e2e_fail "a closed pipe exited $(cat "$work/pipe.status")"
+[ ! -s "$work/pipe.err" ] || e2e_fail "a closed pipe said: $(cat "$work/pipe.err")"

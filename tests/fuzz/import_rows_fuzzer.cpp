@@ -1,7 +1,10 @@
 // Fuzzes the reading of files to import (delimited rows and JSON) for every
 // game type. Besides not crashing: every drawing read is in the stored form
 // of its game with an 8-digit date, every row is accounted for once, and the
-// merged drawing file holds each added drawing.
+// merged drawing file holds each added drawing. An input beginning with
+// "#" and a byte N is read behind N * 400 opening brackets, so that the
+// JSON reader meets nesting up to 100,000 levels deep, far past its limit.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -39,12 +42,26 @@ void ReadAs(std::string_view text, const krv::GameTypeInfo& info) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string deep;
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (size >= 2 && data[0] == '#') {
+    const size_t levels = static_cast<size_t>(data[1]) * 400;
+    deep = std::string(levels, '[') + std::string(text.substr(2));
+    text = deep;
+  }
   for (const krv::GameTypeInfo& info : krv::GameTypes()) {
-    ReadAs(text, info);
+    if (deep.empty()) ReadAs(text, info);
     if (krv::LooksLikeJson(text)) {
       const krv::JsonRows json = krv::JsonDrawingsAsRows(text);
-      if (json.error.empty()) ReadAs(json.csv, info);
+      // Deeper than the limit is always refused.
+      if (deep.size() > static_cast<size_t>(krv::kJsonDepthLimit) + size) {
+        Check(!json.error.empty());
+      }
+      if (json.error.empty()) {
+        Check(json.lines.size() + 1 ==
+              static_cast<size_t>(std::count(json.csv.begin(), json.csv.end(), '\n')));
+        ReadAs(json.csv, info);
+      }
     }
   }
   return 0;
