@@ -173,6 +173,30 @@ TEST_F(MainLoopTest, TheAltKeyReportedOnItsOwnOpensTheBar) {
   }
 }
 
+// A terminal that lost a release: the press stays down for the program, yet
+// the menu hotkeys typed next work as keys.
+TEST_F(MainLoopTest, AButtonLeftDownDoesNotStopTheMenuHotkeys) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedInput&)> script;
+  } cases[] = {
+      {"a press on the work area", [](ScriptedInput& in) { in.Press(button::kLeft, 10, 10, 200); }},
+      {"a right press", [](ScriptedInput& in) { in.Press(button::kRight, 12, 40, 200); }},
+      {"a press inside the open Options menu, then Esc",
+       [](ScriptedInput& in) {
+         in.Alt("o", 200).Press(button::kLeft, 4, 6, 200).Key("\x1b", 200);
+       }},
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform run;
+    SharedState s;
+    c.script(run.input);
+    ThenExit(run.input);
+    EXPECT_NO_THROW(MainLoop(run.p, s)) << c.name;
+    EXPECT_EQ(test::RowText(run.p.console, 9, 30, 20), "THANK YOU for using:") << c.name;
+  }
+}
+
 TEST_F(MainLoopTest, EscapeChoosesNothing) {
   t.input.Alt("o", 200).Key("\x1b", 200);
   ThenExit(t.input);
