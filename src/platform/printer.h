@@ -15,6 +15,9 @@ class Printer {
   // Ends one report (the spooler takes a finished report as one job);
   // false when the report could not be handed over.
   virtual bool EndReport() { return true; }
+  // The user gave the report up: what is collected of it is dropped and
+  // never handed over; the next output starts a new report.
+  virtual void AbandonReport() {}
 };
 
 }  // namespace krv

@@ -87,6 +87,10 @@ class SystemPrinter : public Printer {
     current_.reset();
     return true;
   }
+  void AbandonReport() override {
+    if (current_) current_->AbandonReport();
+    current_.reset();
+  }
 
  private:
   static std::unique_ptr<Printer> Choose() {

@@ -37,6 +37,7 @@ class SpoolerPrinter : public Printer {
   // False when lp refused the job; the report is kept, so that a second
   // EndReport sends it again.
   bool EndReport() override;
+  void AbandonReport() override { report_.clear(); }
 
  private:
   std::string lp_;
