@@ -9,6 +9,7 @@
 #include "shell/report_commands.h"
 #include "suite/companions.h"
 #include "suite/main_screen.h"
+#include "suite/notice_frame.h"
 #include "suite/notices.h"
 #include "suite/settings.h"
 #include "ui/sounds.h"
@@ -36,20 +37,33 @@ MenuCommand Then(Action action, AfterCommand after = AfterCommand::kWaitForUser)
   };
 }
 
+// Whether a database is selected; when none is, says so on row 24.
+bool SelectionOrRefusal(Platform& p, const SharedState& state) {
+  if (state.gameType != static_cast<int>(GameType::None)) return true;
+  ShowRefusal(p, kNoSelectionRefusal, state.soundMode);
+  return false;
+}
+
+// Whether a command that needs a selected database refuses to run.
+enum class NeedsSelection { kNo, kYes };
+
 // A companion replaces the main program; the call comes back only when it
 // could not be started, and the notice it showed is cleared away.
-MenuCommand Companion(const char* program) {
-  return [program](Platform& p, SharedState& state, MenuTable&) {
-    StartCompanion(p, state, program);
+MenuCommand Companion(const char* program, NeedsSelection needs = NeedsSelection::kNo) {
+  return [program, needs](Platform& p, SharedState& state, MenuTable&) {
+    if (needs == NeedsSelection::kNo || SelectionOrRefusal(p, state))
+      StartCompanion(p, state, program);
     return Redraw(p, state);
   };
 }
 
 // One of the report commands installed by the main program, then the main screen.
-MenuCommand Report(StateCommand ReportCommands::*which) {
-  return [which](Platform& p, SharedState& state, MenuTable&) {
+MenuCommand Report(StateCommand ReportCommands::*which,
+                   NeedsSelection needs = NeedsSelection::kNo) {
+  return [which, needs](Platform& p, SharedState& state, MenuTable&) {
     const StateCommand& report = InstalledReportCommands().*which;
-    if (report) report(p, state);
+    const bool allowed = needs == NeedsSelection::kNo || SelectionOrRefusal(p, state);
+    if (allowed && report) report(p, state);
     return Redraw(p, state);
   };
 }
@@ -57,7 +71,8 @@ MenuCommand Report(StateCommand ReportCommands::*which) {
 // An analysis runs for a usable database of at least ten drawings.
 MenuCommand Analysis(StateCommand ReportCommands::*which) {
   return [which](Platform& p, SharedState& state, MenuTable&) {
-    if (IsUsableGameType(state.gameType) && CheckTenDrawings(p, state)) {
+    if (SelectionOrRefusal(p, state) && IsUsableGameType(state.gameType) &&
+        CheckTenDrawings(p, state)) {
       const StateCommand& analysis = InstalledReportCommands().*which;
       if (analysis) analysis(p, state);
     }
@@ -136,9 +151,11 @@ std::vector<CommandMenu> BuildMainMenuCommands() {
          Analysis(&ReportCommands::analyzeToPrinter)}}},
       {27,
        {{"Print Database  (Printer)", 1, true, Mark::kNone, Report(&ReportCommands::printDatabase)},
-        {"Hit Chart       (Printer)", 1, true, Mark::kNone, Report(&ReportCommands::hitChart)},
+        {"Hit Chart       (Printer)", 1, true, Mark::kNone,
+         Report(&ReportCommands::hitChart, NeedsSelection::kYes)},
         {"Average Position (Screen)", 1, true, Mark::kNone, Companion(kAveragePositionProgram)},
-        {"Hot and Cold     (Screen)", 9, true, Mark::kNone, Companion(kHotAndColdProgram)}}},
+        {"Hot and Cold     (Screen)", 9, true, Mark::kNone,
+         Companion(kHotAndColdProgram, NeedsSelection::kYes)}}},
       {21,
        {{"About This Version", 1, true, Mark::kNone, Then([](Platform& p, SharedState& state) {
            DrawPanel(p, 4, 5, 19, 75, state.soundMode);

@@ -169,10 +169,18 @@ struct RefusalCase {
 class RefusedChoiceTest : public LottoScreenTest,
                           public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(RefusedChoiceTest, EndsAtOnceWithoutWaitingOrShowingAnything) {
+TEST_P(RefusedChoiceTest, SaysWhyOnRow24WithTheChirpAndShowsNoGames) {
   const RefusalCase& c = GetParam();
+  state.soundMode = 2;
+  PrintAt(t.p, "ROW 24 BEFORE", 24, 1, 0x1F);
   Run(c.gameType, c.highest, c.item);
-  EXPECT_EQ(t.input.Remaining(), 1u);  // the closing key was not waited for
+  EXPECT_TRUE(t.input.Done());  // the key ended the notice
+  const int pickSize = LottoDisplayItems(c.gameType)[c.item - 1].pickSize;
+  const std::string why = " This display needs a highest number of at least " +
+                          std::to_string(pickSize) + "; TEST draws up to " + c.highest + " ";
+  EXPECT_TRUE(ShownOnRow(24, why)) << why;
+  EXPECT_EQ(t.Chirps(), 1);
+  EXPECT_EQ(Row(24, 1, 13), "ROW 24 BEFORE");  // the row is back after the key
   EXPECT_EQ(Row(12, 35, 12), c.busyNotice ? "ANALYZING..." : std::string(12, ' '));
   for (int row = 14; row <= 23; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
   if (c.gameType == 8) {
