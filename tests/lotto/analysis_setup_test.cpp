@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "analysis/display_choice.h"
 #include "lotto_fixture.h"
 #include "ui/keys.h"
@@ -145,6 +147,47 @@ TEST_F(AnalysisSetupTest, MoreThanAThousandDrawingsAreAllLoadedAndCanAllBeAnalys
   EXPECT_EQ(result.entries, 1200);
   ASSERT_EQ(result.drawingNumbers.size(), 1200u);
   EXPECT_EQ(result.drawingNumbers.back(), FiveNumberDrawings(1200).back());
+}
+
+// The field takes every digit of the largest count offered; up to 9999 it
+// keeps its four columns.
+TEST_F(AnalysisSetupTest, TheFieldIsAsWideAsTheDigitsOfTheTotal) {
+  const struct {
+    int total;
+    const char* typed;
+    const char* taken;  // the entries text, as wide as the field
+  } cases[] = {
+      {9999, "17872", "1787"},  // a fifth digit does not fit a four-digit field
+      {17872, "17872", "17872"},
+      {17872, "12", "12   "},
+      {123456, "100000", "100000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.total);
+    test::TestPlatform run;
+    SharedState s;
+    s.totalEntries = c.total;
+    run.input.Type(c.typed, 40).Key("\r", 40);
+    AskEntriesToAnalyze(run.p, s, 5);
+    EXPECT_EQ(s.entriesToAnalyze, c.taken);
+    EXPECT_EQ(test::RowText(run.p.console, 14, 45, static_cast<int>(s.entriesToAnalyze.size())),
+              c.taken);
+    EXPECT_EQ(test::RowAttributes(run.p.console, 14, 45, static_cast<int>(std::strlen(c.taken))),
+              Repeat("5F", static_cast<int>(std::strlen(c.taken))));
+  }
+}
+
+TEST_F(AnalysisSetupTest, EveryDrawingOfAFiveDigitTotalCanBeAnalysed) {
+  MakeDatabase("PICK3", 3, "9", std::vector<std::string>(17872, "123"));
+  TypeEntries("17872");
+  AnalysisSetupOptions options;
+  options.items = LottoDisplayItems(5);
+  t.input.Key("\r", 40).Pause(1000);
+  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+  EXPECT_TRUE(t.display.EverShown("to analyze between 10 and 17872"));
+  EXPECT_EQ(result.entries, 17872);
+  EXPECT_EQ(Row(6, 5, 30), "Total number of entries: 17872");
+  EXPECT_EQ(Row(7, 5, 35), "Number of entries to analyze: 17872");
 }
 
 TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {
