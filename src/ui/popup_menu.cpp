@@ -45,7 +45,14 @@ PopUpAction KeyAction(Platform& p, PopUp& m, const std::string& key, bool& handl
 PopUpAction ReadPopUpInput(Platform& p, PopUp& m) {
   for (;;) {
     const MouseState mouse = ReadMouse(p, m.mouseEnabled);
-    if (mouse.buttons & 2) return PopUpAction::kEsc;
+    if (mouse.buttons & 2) {
+      // The right button is Esc. Its release is taken here: left waiting,
+      // it would end the caller's next "press any key" wait at once.
+      while (ReadMouse(p, m.mouseEnabled).buttons != 0) p.Idle();
+      MouseReleases(p, button::kRight, m.mouseEnabled);
+      MouseReleases(p, button::kLeft, m.mouseEnabled);
+      return PopUpAction::kEsc;
+    }
     // The item rows, from the left frame's neighbour to one column past the right frame.
     const bool inItems = mouse.col >= m.left + 1 && mouse.col <= m.right + 1 &&
                          mouse.row >= m.top + 3 && mouse.row <= m.bottom - 1;

@@ -195,6 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{6, 5, "17", true}, RefusalCase{6, 6, "23", true},
                       RefusalCase{7, 5, "20", true}));
 
+// The right button in the pop-up is Esc: the straight game, shown until the
+// user's key, whether the click lands inside the pop-up or outside it.
+TEST_F(LottoScreenTest, ARightClickInTheDisplayPopUpShowsTheStraightGameUntilAKey) {
+  for (const auto& [row, col] : {std::pair{14, 30}, std::pair{3, 70}}) {
+    SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+    test::TestPlatform run;
+    MakeDatabase("TEST", 5, "39", SampleDrawings(5, 12));
+    run.input.Type("12", 40).Key("\r", 40);
+    // Held a moment, as a hand clicks: the release comes after the press.
+    run.input.Press(button::kRight, row, col, 1000).Release(button::kRight, row, col, 150);
+    run.input.Key(" ", 2000);
+    RunLottoAnalysis(run.p, state, AnalysisOutput::kScreen);
+    EXPECT_TRUE(run.input.Done()) << "the result waited for the key";
+    EXPECT_EQ(test::RowText(run.p.console, 12, 32, 15), " BEST 5 NUMBERS");
+  }
+}
+
 TEST_F(LottoScreenTest, SixNumberCrissCrossBelow36IsRefusedWithANotice) {
   Run(6, "35", 7);
   EXPECT_TRUE(t.input.Done());  // the notice waited for the key
