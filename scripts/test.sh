@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit suites and the layering check
-# built with warnings as errors (dev preset, build/), the same again under
+# built with warnings as errors (dev preset, build/), the libraries and
+# programs built once as Release with warnings as errors (release preset,
+# build-release/: the optimiser warns of things the dev build does not), the
+# same again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (asan preset, build-asan/),
 # the clang-format check,
 # the short fuzz runs (fuzz preset, build-fuzz/) and the end-to-end tests in
@@ -37,6 +40,7 @@ stage setup bash scripts/setup.sh
 stage format bash scripts/check_format.sh
 stage build build dev
 stage unit ctest --preset dev -j"$jobs"
+stage release build release
 stage asan-build build asan
 stage asan-unit ctest --preset asan -j"$jobs"
 stage fuzz bash scripts/fuzz.sh

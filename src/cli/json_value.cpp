@@ -105,7 +105,7 @@ void Json::Write(std::string& out, int indent) const {
     if (object) out += JsonString(members_[i].first) + ": ";
     members_[i].second.Write(out, indent + 2);
   }
-  if (!flat) out += "\n" + std::string(static_cast<size_t>(indent), ' ');
+  if (!flat) out.append(1, '\n').append(static_cast<size_t>(indent), ' ');
   out += object ? '}' : ']';
 }
 

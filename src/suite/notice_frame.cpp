@@ -21,7 +21,8 @@ constexpr int kNoticeRow = 24;
 }  // namespace
 
 void ShowRowNotice(Platform& p, std::string_view text, const std::function<void()>& signal) {
-  const std::string line = " " + std::string(text.substr(0, kScreenCols - 2)) + " ";
+  std::string line(1, ' ');
+  line.append(text.substr(0, kScreenCols - 2)).append(1, ' ');
   std::vector<ScreenCell> under;
   for (int col = 1; col <= kScreenCols; ++col) under.push_back(p.console.Cell(kNoticeRow, col));
 

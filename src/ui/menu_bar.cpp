@@ -29,7 +29,8 @@ std::string Trim(const std::string& s) {
 // One space, the trimmed text, trailing spaces: exactly width characters.
 std::string Pad(const std::string& text, int width) {
   if (width <= 0) return {};
-  std::string padded = " " + Trim(text);
+  std::string padded(1, ' ');
+  padded += Trim(text);
   padded.resize(static_cast<size_t>(width), ' ');
   return padded;
 }

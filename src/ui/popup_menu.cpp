@@ -94,7 +94,8 @@ std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int
   const size_t inner = static_cast<size_t>(std::max(0, width - 2));
   std::vector<std::string> padded;
   for (int i = 0; i < count; ++i) {
-    std::string text = " " + items[i].substr(0, static_cast<size_t>(std::max(0, width - 3)));
+    std::string text(1, ' ');
+    text.append(items[i], 0, static_cast<size_t>(std::max(0, width - 3)));
     text.resize(inner, ' ');
     padded.push_back(std::move(text));
   }
@@ -122,8 +123,8 @@ std::string CentredMenuTitle(const std::string& title, int width) {
 void DrawMenuHeading(Platform& p, const std::string& title, int top, int left, int width,
                      ColorAttribute normal, ColorAttribute titleColour) {
   PrintAt(p, CentredMenuTitle(title, width), top + 1, left + 1, titleColour);
-  const std::string separator =
-      "\xC6" + std::string(static_cast<size_t>(std::max(0, width - 2)), '\xCD') + "\xB5";
+  std::string separator(1, '\xC6');
+  separator.append(static_cast<size_t>(std::max(0, width - 2)), '\xCD').append(1, '\xB5');
   PrintAt(p, separator, top + 2, left, normal);
 }
 
