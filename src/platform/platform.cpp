@@ -26,6 +26,7 @@ void Platform::Receive(std::vector<InputEvent>& events) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kResize) {
       resized = true;
+      display.Forget();
       continue;
     }
     // Only the last of several moves in a row matters.

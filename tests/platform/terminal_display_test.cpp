@@ -79,6 +79,46 @@ TEST(TerminalDisplay, TheRequestToEnlargeIsShownAgainAfterEveryChangeOfSize) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Once told that the terminal cannot be trusted (it changed size, perhaps
+// back to the same size, and moved its lines), the display draws the whole
+// screen again; otherwise an unchanged console sends nothing.
+TEST(TerminalDisplay, AfterForgetTheWholeScreenIsDrawnAgain) {
+  winsize size{25, 80, 0, 0};
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm", 1);
+    {
+      TerminalSession session;
+      TerminalDisplay display(session);
+      Console console;
+      console.PutCell(12, 40, ScreenCell{'X', 0x1F});
+      display.Flush(console, std::nullopt);
+      (void)!write(STDOUT_FILENO, "<first>", 7);
+      display.Flush(console, std::nullopt);
+      (void)!write(STDOUT_FILENO, "<same>", 6);
+      display.Forget();
+      display.Flush(console, std::nullopt);
+    }
+    (void)!write(STDOUT_FILENO, "<end>", 5);
+    _exit(0);
+  }
+  const std::string all = ReadUntil(master, "<end>");
+  close(master);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const size_t firstEnd = all.find("<first>");
+  const size_t sameEnd = all.find("<same>");
+  ASSERT_NE(sameEnd, std::string::npos);
+  ASSERT_LT(firstEnd, sameEnd);
+  EXPECT_NE(all.substr(0, firstEnd).find("\033[2J"), std::string::npos);
+  EXPECT_EQ(sameEnd, firstEnd + 7) << "an unchanged console sends nothing";
+  const std::string forgotten = all.substr(sameEnd);
+  EXPECT_NE(forgotten.find("\033[2J"), std::string::npos);
+  EXPECT_NE(forgotten.find('X'), std::string::npos);
+}
+
 // A terminal of 256 colours gets a cell marked with a light background in
 // the bright background colour, and an unmarked one in the plain colour.
 TEST(TerminalDisplay, ALightBackgroundIsShownAsTheBrightBackgroundColour) {
