@@ -44,7 +44,8 @@ bool SelectionOrRefusal(Platform& p, const SharedState& state) {
   return false;
 }
 
-// Whether a command that needs a selected database refuses to run.
+// Whether a command needs a selected database (without one it says so and
+// does not run).
 enum class NeedsSelection { kNo, kYes };
 
 // A companion replaces the main program; the call comes back only when it
