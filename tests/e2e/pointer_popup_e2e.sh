@@ -10,9 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/database_lib.sh"
 
-krv30="$(realpath "${KRV30:-build/KRV30}")"
-work="$(mktemp -d)"
-trap 'e2e_stop; rm -rf "$work"' EXIT
+db_folder
 printf '"LOTTO6","49",6\r\n' >"$work/LOTNAMES.KRV"
 for day in 01 02 03 04 05 06 07 08 09 10 11 12; do
   printf '"199703%s","05-11-23-30-42-47"\r\n' "$day"
@@ -26,17 +24,8 @@ e2e_move 20 10
 sleep 0.3
 [[ "$(e2e_row 20)" == "         ♦"* ]] || e2e_fail "no pointer at column 10 after a move: $(e2e_row 20)"
 
-db_files_item s "SCROLL then Press ENTER to Select"
-e2e_keys Enter
-e2e_wait_for "Selected Database is LOTTO6" || e2e_fail "LOTTO6 was not selected"
-
-e2e_keys M-a
-e2e_wait_for "Computer-Analyze Numbers to Screen" || e2e_fail "Alt+A did not drop Analyze down"
-e2e_type s
-e2e_wait_for "to analyze between 10 and 12" || e2e_fail "no entries prompt"
-e2e_type 12
-e2e_keys Enter
-e2e_wait_for "6 NUMBERS     1 GAME  - STRAIGHT SIX" || e2e_fail "no display pop-up"
+db_select_first LOTTO6
+db_analyze_to_screen 12 12
 e2e_click 15 40 2
 e2e_wait_for "BEST 6 NUMBERS" || e2e_fail "the right click did not give the straight six"
 sleep 1
