@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the clang-format check, the unit suites
 # and the layering check built with warnings as errors (dev preset, build/),
-# clang-tidy over the files that build compiles, the same suites again under
+# clang-tidy over the files that build compiles, the libraries and programs
+# built once as Release with warnings as errors (release preset,
+# build-release/: the optimiser warns of things the dev build does not), the
+# same suites again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (asan preset, build-asan/),
 # the threaded parts of krv under ThreadSanitizer (tsan preset, build-tsan/),
 # the short fuzz runs (fuzz preset, build-fuzz/) and the end-to-end tests in
@@ -39,6 +42,7 @@ stage format bash scripts/check_format.sh
 stage build build dev
 stage unit ctest --preset dev -j"$jobs"
 stage tidy bash scripts/tidy.sh
+stage release build release
 stage asan-build build asan
 stage asan-unit ctest --preset asan -j"$jobs"
 stage tsan build tsan

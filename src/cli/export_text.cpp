@@ -22,7 +22,7 @@ std::string ExportHeader(const GameTypeInfo& info) {
   std::string header = "date";
   const char letter = info.digitGame ? 'd' : 'n';
   for (int i = 1; i <= info.mainNumbers; ++i)
-    header += "," + std::string(1, letter) + std::to_string(i);
+    header.append(1, ',').append(1, letter) += std::to_string(i);
   if (info.bonusBall) header += ",bonus";
   return header;
 }

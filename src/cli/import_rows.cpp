@@ -40,7 +40,11 @@ bool IsNumberSeparator(char c) {
   return c == ' ' || c == '\t' || c == '-' || c == '|' || c == ',' || c == '(' || c == ')';
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).append(1, '"');
+  return quoted;
+}
 
 // Whether a field has the shape of a date (three parts of digits, one of
 // them four long, or eight digits) without being one: a mistyped date.

@@ -52,6 +52,19 @@ class PageWriter {
   int lines_ = 0;
 };
 
+// The lines of a topic below its own heading: a topic file opens with its
+// title underlined with "=", which the manual's numbered heading replaces.
+std::vector<std::string> BodyLines(const std::string& text) {
+  std::vector<std::string> lines = Lines(text);
+  const bool underlined = lines.size() >= 2 && !lines[0].empty() && !lines[1].empty() &&
+                          lines[1].find_first_not_of('=') == std::string::npos;
+  if (!underlined) return lines;
+  size_t first = 2;
+  while (first < lines.size() && lines[first].empty()) ++first;
+  lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
+  return lines;
+}
+
 }  // namespace
 
 std::string ManualText(std::span<const ManualTopic> topics) {
@@ -74,7 +87,7 @@ std::string ManualText(std::span<const ManualTopic> topics) {
     pages.Line(heading);
     pages.Line(std::string(heading.size(), '='));
     pages.Line("");
-    for (const std::string& line : Lines(topics[i].text)) pages.Line(line);
+    for (const std::string& line : BodyLines(topics[i].text)) pages.Line(line);
     pages.EndPage();
   }
   return report.Bytes();

@@ -41,7 +41,8 @@ void Draw(Platform& p, std::string_view title, const std::vector<std::string>& l
   std::string where = total == 0 ? "empty"
                                  : "lines " + std::to_string(first) + "-" + std::to_string(last) +
                                        " of " + std::to_string(total);
-  std::string bar = " " + std::string(title);
+  std::string bar(1, ' ');
+  bar += title;
   bar = bar.substr(0, kScreenCols - where.size() - 2);
   bar.resize(kScreenCols - where.size() - 1, ' ');
   HideMouse(p);

@@ -41,8 +41,10 @@ std::string Part(const std::string& text, size_t pos, size_t length) {
 // " 03/15/1997  047": the date key YYYYMMDD shown as MM/DD/YYYY.
 std::string DrawingListItem(const Drawing& drawing) {
   const std::string& key = drawing.dateKey;
-  return " " + Part(key, 4, 2) + "/" + Part(key, 6, 2) + "/" + Part(key, 0, 4) + "  " +
-         drawing.numbers;
+  std::string item(1, ' ');
+  item.append(Part(key, 4, 2)).append("/").append(Part(key, 6, 2)).append("/");
+  item.append(Part(key, 0, 4)).append("  ").append(drawing.numbers);
+  return item;
 }
 
 // "03/15/1997 047", as the notices name a drawing.

@@ -1,5 +1,8 @@
 #include "lotto/analysis_setup.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data/files.h"
 #include "data/typed_number.h"
 #include "suite/notice_frame.h"
@@ -16,7 +19,13 @@ namespace {
 constexpr int kFewestEntries = 10;
 constexpr int kFieldRow = 14;
 constexpr int kFieldCol = 45;
-constexpr int kFieldWidth = 4;
+constexpr int kFewestFieldWidth = 4;
+
+// The field takes as many digits as the largest count offered: four up to
+// 9999 drawings, one more for every further digit of T.
+int EntriesFieldWidth(int totalEntries) {
+  return std::max(kFewestFieldWidth, static_cast<int>(std::to_string(totalEntries).size()));
+}
 
 void CenterOnRow(Platform& p, int row, std::string_view text) {
   p.console.Locate(row, 0);
@@ -24,18 +33,18 @@ void CenterOnRow(Platform& p, int row, std::string_view text) {
 }
 
 // One pass of the field editor over a blank field; the text as typed.
-std::string EditEntriesField(Platform& p, ColorAttribute fieldColour) {
+std::string EditEntriesField(Platform& p, ColorAttribute fieldColour, int width) {
   FieldOptions field;
   field.row = kFieldRow;
   field.col = kFieldCol;
-  field.maxLength = kFieldWidth;
+  field.maxLength = width;
   field.type = "I";
   field.fill = ' ';
   field.editColour = fieldColour;
   field.doneColour = fieldColour;
   field.mouse = false;
   field.sound = kSoundOff;
-  field.initialText = std::string(kFieldWidth, ' ');
+  field.initialText = std::string(static_cast<size_t>(width), ' ');
   const FieldResult result = EditField(p, field);
   // Alt ends a pass at once and its flag stays up; the chord is meant for a
   // menu bar that is not there, so it is dropped, or every later pass would
@@ -57,8 +66,9 @@ void AskEntriesToAnalyze(Platform& p, SharedState& state, int promptBackground) 
   PrintAt(p, "SELECTION:", kFieldRow, 34, AttributeOf(15, promptBackground));
 
   const ColorAttribute fieldColour = AttributeOf(15, promptBackground);
+  const int width = EntriesFieldWidth(state.totalEntries);
   for (;;) {
-    const std::string text = EditEntriesField(p, fieldColour);
+    const std::string text = EditEntriesField(p, fieldColour, width);
     const int entries = TypedNumberValue(text);
     if (entries >= kFewestEntries && entries <= state.totalEntries) {
       state.entriesToAnalyze = text;

@@ -5,6 +5,7 @@
 #include "analysis/lotto_report.h"
 #include "lotto/analysis_setup.h"
 #include "lotto/lotto_displays.h"
+#include "suite/notice_frame.h"
 #include "suite/printing.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"
@@ -42,6 +43,14 @@ LottoAnalysis Analyze(const SharedState& state, const AnalysisSetupResult& setup
                       HighestNumberValue(state.highestNumber), setup.pickSize);
 }
 
+// Why a display needing more numbers than the game has is refused.
+void ShowDisplayRefusal(Platform& p, const SharedState& state, int pickSize) {
+  ShowRefusal(p,
+              "This display needs a highest number of at least " + std::to_string(pickSize) + "; " +
+                  state.selectedName + " draws up to " + state.highestNumber,
+              state.soundMode);
+}
+
 void WaitForTheUser(Platform& p) {
   ShowMouse(p);
   WaitKeyOrMouse(p, 0);
@@ -58,11 +67,13 @@ void AnalyzeToScreen(Platform& p, SharedState& state, int gameType) {
     ShowBusyNotice(p, *notice, state.soundMode);
   const LottoAnalysis analysis = Analyze(state, setup);
   if (!analysis.fits) {
-    // Only the 6-number criss cross says why; the others end at once, the
-    // busy notice left until the main screen is redrawn.
+    // The 6-number criss cross has its own notice; the others say why on
+    // row 24, over the busy notice left until the main screen is redrawn.
     if (gameType == kLottoSix && setup.pickSize == 36) {
       ShowCrissCrossRefusal(p, true);
       WaitForTheUser(p);
+    } else {
+      ShowDisplayRefusal(p, state, setup.pickSize);
     }
     return;
   }
@@ -77,10 +88,17 @@ void AnalyzeToPrinter(Platform& p, SharedState& state, int gameType) {
   const AnalysisSetupResult setup = Setup(p, state, kPrintedPromptBackground);
   ShowBusyNotice(p, BusyNotice{11, 30, 13, 49, 12, 35, kPrintingNotice, true}, state.soundMode);
   const LottoAnalysis analysis = Analyze(state, setup);
-  SendPrintedReport(p, state, LottoReportText(state.selectedName, analysis));
-  if (!analysis.fits && gameType == kLottoSix && setup.pickSize == 36) {
+  if (analysis.fits) {
+    SendPrintedReport(p, state, LottoReportText(state.selectedName, analysis));
+    return;
+  }
+  // A refused choice prints nothing: a header and a title without their
+  // form feed would leave the next report on the same page.
+  if (gameType == kLottoSix && setup.pickSize == 36) {
     ShowCrissCrossRefusal(p, false);
     WaitForTheUser(p);
+  } else {
+    ShowDisplayRefusal(p, state, setup.pickSize);
   }
 }
 

@@ -16,6 +16,10 @@ class Display {
   virtual void Flush(Console& console, const std::optional<PointerOverlay>& pointer) = 0;
   // The console bell.
   virtual void Bell() = 0;
+  // What the screen shows can no longer be trusted (the terminal changed
+  // size and may have moved its lines, even where the size came back): the
+  // next flush draws the whole screen.
+  virtual void Forget() {}
   // Whether colours can be shown (a monochrome terminal cannot).
   virtual bool Colour() const { return true; }
   // Whether the screen can be seen as drawn (a terminal too small for it

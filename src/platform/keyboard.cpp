@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace krv {
 
@@ -35,6 +36,40 @@ std::string Keyboard::TakeKey() {
     return code;
   }
   return {};
+}
+
+namespace {
+
+// The scan code of Alt with a letter or a digit, 0 for any other key.
+int AltScanCode(const std::string& code) {
+  if (code.size() != 1) return 0;
+  const char c = static_cast<char>(code[0] | 0x20);
+  static constexpr const char* kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static constexpr int kFirstScan[] = {16, 30, 44};
+  for (int row = 0; row < 3; ++row) {
+    const std::string_view letters = kRows[row];
+    const size_t at = letters.find(c);
+    if (at != std::string_view::npos) return kFirstScan[row] + static_cast<int>(at);
+  }
+  if (code[0] >= '1' && code[0] <= '9') return 120 + (code[0] - '1');
+  if (code[0] == '0') return 129;
+  return 0;
+}
+
+}  // namespace
+
+bool Keyboard::HasAnyKey() const {
+  return HasKey() || (!menuBar_ && !queue_.empty() && queue_.front().kind == Kind::kAltChord);
+}
+
+std::string Keyboard::TakeAnyKey() {
+  if (!menuBar_ && !queue_.empty() && queue_.front().kind == Kind::kAltChord) {
+    const int scanCode = AltScanCode(queue_.front().code);
+    std::string code = scanCode != 0 ? ExtendedKey(scanCode) : std::move(queue_.front().code);
+    queue_.pop_front();
+    return code;
+  }
+  return TakeKey();
 }
 
 void Keyboard::ClearTypeAhead() {

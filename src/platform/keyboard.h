@@ -56,6 +56,13 @@ class Keyboard {
   bool HasKey() const;
   // The next key, or an empty text; Alt chords met on the way are dropped.
   std::string TakeKey();
+  // The same for a reader that takes any key at all ("press any key"): an
+  // Alt chord met first is taken as its Alt key (code 0 and the key's scan
+  // code, as Alt+R gives 0 and 19), so it ends the wait and is gone. While
+  // the menu bar runs, chords stay meant for it, as with TakeKey.
+  std::string TakeAnyKey();
+  // Whether TakeAnyKey would give a key.
+  bool HasAnyKey() const;
   // Discards the keys; Alt chords and F10 stay, as the Alt flag is up for them.
   void ClearTypeAhead();
 

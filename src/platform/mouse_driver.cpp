@@ -17,7 +17,10 @@ void MouseDriver::SetPosition(int x, int y) {
   y_ = std::clamp(y, 0, (kScreenRows - 1) * 8) / 8 * 8;
 }
 
-void MouseDriver::MoveTo(int row, int col) { SetPosition((col - 1) * 8, (row - 1) * 8); }
+void MouseDriver::MoveTo(int row, int col) {
+  reported_ = true;
+  SetPosition((col - 1) * 8, (row - 1) * 8);
+}
 
 void MouseDriver::Press(int which, int row, int col) {
   if (which < 0 || which > 2) return;
@@ -94,7 +97,7 @@ void MouseDriver::Call(int& ax, int& bx, int& cx, int& dx) {
 }
 
 std::optional<PointerOverlay> MouseDriver::Overlay() const {
-  if (!present_ || showCount_ < 0) return std::nullopt;
+  if (!present_ || !reported_ || showCount_ < 0) return std::nullopt;
   return PointerOverlay{y_ / 8 + 1, x_ / 8 + 1, screenMask_, pointerMask_};
 }
 

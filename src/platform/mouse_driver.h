@@ -44,6 +44,10 @@ class MouseDriver {
   void MoveTo(int row, int col);
   void Press(int which, int row, int col);
   void Release(int which, int row, int col);
+  // A key came while buttons were down: their releases may never come (a
+  // terminal that lost them), so the buttons count as up from here on,
+  // without a release to count.
+  void ForgetButtons() { buttons_ = 0; }
 
   // The driver functions 0-6 and 10: the four registers in, results out.
   void Call(int& ax, int& bx, int& cx, int& dx);
@@ -53,7 +57,10 @@ class MouseDriver {
   int Y() const { return y_; }
   bool PointerShown() const { return showCount_ >= 0; }
   int ShowCount() const { return showCount_; }
-  // The pointer to draw over the console, when it is shown.
+  // The pointer to draw over the console, when it is shown. Until the
+  // terminal reports the mouse for the first time there is none to draw: a
+  // user of the keyboard alone never sees it stand on the text, and most
+  // terminals show a pointer of their own.
   std::optional<PointerOverlay> Overlay() const;
 
  private:
@@ -66,6 +73,7 @@ class MouseDriver {
   void SetPosition(int x, int y);
 
   bool present_ = false;
+  bool reported_ = false;  // the terminal has reported the mouse
   int buttons_ = 0;
   int x_ = 320;
   int y_ = 96;

@@ -26,6 +26,7 @@ void Platform::Receive(std::vector<InputEvent>& events) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kResize) {
       resized = true;
+      display.Forget();
       continue;
     }
     // Only the last of several moves in a row matters.
@@ -42,12 +43,15 @@ void Platform::Receive(std::vector<InputEvent>& events) {
 void Platform::ApplyOne(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::kKey:
+      mouse.ForgetButtons();
       keyboard.PushKey(e.key);
       break;
     case InputEvent::Kind::kAltChord:
+      mouse.ForgetButtons();
       keyboard.PushAltChord(e.key);
       break;
     case InputEvent::Kind::kAltTap:
+      mouse.ForgetButtons();
       keyboard.TapAlt();
       break;
     case InputEvent::Kind::kAltPress:

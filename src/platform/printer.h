@@ -18,6 +18,9 @@ class Printer {
   // Why the last output or hand-over failed, in lower case ("no space left
   // on device"); empty when nothing is known.
   virtual std::string FailureReason() const { return {}; }
+  // The user gave the report up: what is collected of it is dropped and
+  // never handed over; the next output starts a new report.
+  virtual void AbandonReport() {}
 };
 
 }  // namespace krv

@@ -243,6 +243,10 @@ class SystemPrinter : public Printer {
   std::string FailureReason() const override {
     return current_ ? current_->FailureReason() : std::string();
   }
+  void AbandonReport() override {
+    if (current_) current_->AbandonReport();
+    current_.reset();
+  }
 
  private:
   std::unique_ptr<Printer> Choose() const {

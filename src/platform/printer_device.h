@@ -76,6 +76,7 @@ class SpoolerPrinter : public Printer {
   // EndReport sends it again.
   bool EndReport() override;
   std::string FailureReason() const override { return reason_; }
+  void AbandonReport() override { report_.clear(); }
 
  private:
   std::string lp_;

@@ -29,6 +29,7 @@ class TerminalDisplay : public Display {
 
   void Flush(Console& console, const std::optional<PointerOverlay>& pointer) override;
   void Bell() override;
+  void Forget() override { fresh_ = true; }
   bool Colour() const override { return encoder_.Codes().colours >= 8; }
   // False while the request to enlarge stands or the terminal has just
   // become too small; true again once a flush has drawn the screen.

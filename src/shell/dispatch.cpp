@@ -10,6 +10,7 @@
 #include "shell/menu_table.h"
 #include "suite/companions.h"
 #include "suite/main_screen.h"
+#include "suite/notice_frame.h"
 #include "suite/notices.h"
 #include "suite/settings.h"
 #include "ui/sounds.h"
@@ -37,19 +38,32 @@ MenuCommand Then(Action action, AfterCommand after = AfterCommand::kWaitForUser)
   };
 }
 
+// Whether a database is selected; when none is, says so on row 24.
+bool SelectionOrRefusal(Platform& p, const SharedState& state) {
+  if (state.gameType != static_cast<int>(GameType::None)) return true;
+  ShowRefusal(p, kNoSelectionRefusal, state.soundMode);
+  return false;
+}
+
+// Whether a command needs a selected database (without one it says so and
+// does not run).
+enum class NeedsSelection { kNo, kYes };
+
 // A companion replaces the main program; the call comes back only when it
 // could not be started, and the notice it showed is cleared away.
-MenuCommand Companion(const char* program) {
-  return [program](Platform& p, SharedState& state, MenuTable&) {
-    StartCompanion(p, state, program);
+MenuCommand Companion(const char* program, NeedsSelection needs = NeedsSelection::kNo) {
+  return [program, needs](Platform& p, SharedState& state, MenuTable&) {
+    if (needs == NeedsSelection::kNo || SelectionOrRefusal(p, state))
+      StartCompanion(p, state, program);
     return Redraw(p, state);
   };
 }
 
 // A printed report, then the main screen.
-MenuCommand Report(void (*report)(Platform&, SharedState&)) {
-  return [report](Platform& p, SharedState& state, MenuTable&) {
-    report(p, state);
+MenuCommand Report(void (*report)(Platform&, SharedState&),
+                   NeedsSelection needs = NeedsSelection::kNo) {
+  return [report, needs](Platform& p, SharedState& state, MenuTable&) {
+    if (needs == NeedsSelection::kNo || SelectionOrRefusal(p, state)) report(p, state);
     return Redraw(p, state);
   };
 }
@@ -57,7 +71,8 @@ MenuCommand Report(void (*report)(Platform&, SharedState&)) {
 // An analysis runs for a usable database of at least ten drawings.
 MenuCommand Analysis(AnalysisOutput output) {
   return [output](Platform& p, SharedState& state, MenuTable&) {
-    if (IsUsableGameType(state.gameType) && CheckTenDrawings(p, state)) {
+    if (SelectionOrRefusal(p, state) && IsUsableGameType(state.gameType) &&
+        CheckTenDrawings(p, state)) {
       RunAnalysis(p, state, output);
     }
     return Redraw(p, state);
@@ -135,9 +150,11 @@ std::vector<CommandMenu> BuildMainMenuCommands() {
          Analysis(AnalysisOutput::kPrinter)}}},
       {27,
        {{"Print Database  (Printer)", 1, true, Mark::kNone, Report(PrintDatabaseListing)},
-        {"Hit Chart       (Printer)", 1, true, Mark::kNone, Report(PrintHitChart)},
+        {"Hit Chart       (Printer)", 1, true, Mark::kNone,
+         Report(PrintHitChart, NeedsSelection::kYes)},
         {"Average Position (Screen)", 1, true, Mark::kNone, Companion(kAveragePositionProgram)},
-        {"Hot and Cold     (Screen)", 9, true, Mark::kNone, Companion(kHotAndColdProgram)}}},
+        {"Hot and Cold     (Screen)", 9, true, Mark::kNone,
+         Companion(kHotAndColdProgram, NeedsSelection::kYes)}}},
       {21,
        {{"About This Version", 1, true, Mark::kNone, Then([](Platform& p, SharedState& state) {
            DrawPanel(p, 4, 5, 19, 75, state.soundMode);

@@ -1,14 +1,48 @@
 #include "suite/notice_frame.h"
 
 #include <string>
+#include <vector>
 
 #include "ui/keys.h"
 #include "ui/mouse.h"
+#include "ui/sounds.h"
 #include "ui/window.h"
 
 namespace krv {
 
 const char* const kPressForMainMenu = "> Press Any Key for Main Menu! <";
+const char* const kNoSelectionRefusal =
+    "No database is selected: choose Files, Select A Lottery Database";
+
+namespace {
+
+constexpr int kNoticeRow = 24;
+
+}  // namespace
+
+void ShowRowNotice(Platform& p, std::string_view text, const std::function<void()>& signal) {
+  std::string line(1, ' ');
+  line.append(text.substr(0, kScreenCols - 2)).append(1, ' ');
+  std::vector<ScreenCell> under;
+  for (int col = 1; col <= kScreenCols; ++col) under.push_back(p.console.Cell(kNoticeRow, col));
+
+  signal();
+  HideMouse(p);
+  p.console.SetColor(15, 4);
+  p.console.Locate(kNoticeRow, 0);
+  CenterText(p, line);
+  ShowMouse(p);
+  WaitKeyOrMouse(p, 0);
+
+  HideMouse(p);
+  for (int col = 1; col <= kScreenCols; ++col)
+    p.console.PutCell(kNoticeRow, col, under[static_cast<size_t>(col - 1)]);
+  ShowMouse(p);
+}
+
+void ShowRefusal(Platform& p, std::string_view text, int sound) {
+  ShowRowNotice(p, text, [&p, sound] { ErrorChirp(p, sound); });
+}
 
 void DrawNoticeFrame(Platform& p, int top, ColorAttribute attribute) {
   const int inner = kNoticeWidth - 2;

@@ -59,7 +59,7 @@ bool CheckTenDrawings(Platform& p, SharedState& state) {
   return false;
 }
 
-void PrinterNotReady(Platform& p, const SharedState&) {
+PrinterAnswer PrinterNotReady(Platform& p, const SharedState&) {
   constexpr int kTop = 15;
   // The box goes away after the key, so the report's own screen is whole
   // again while printing goes on.
@@ -78,13 +78,16 @@ void PrinterNotReady(Platform& p, const SharedState&) {
   p.console.Locate(kTop + 3, 0);
   CenterText(p, " and powered up!  Then...Press Any Key!");
   ShowMouse(p);
-  WaitKeyOrMouse(p, 0);
+  const int answer = WaitKeyOrMouse(p, 0);
 
   HideMouse(p);
   size_t i = 0;
   for (int row = kTop; row <= kTop + 5; ++row)
     for (int col = 1; col <= kScreenCols; ++col) p.console.PutCell(row, col, under[i++]);
   ShowMouse(p);
+  constexpr int kEsc = 27;
+  const bool rightButton = answer > kWaitMouseBase && ((answer - kWaitMouseBase) & 2) != 0;
+  return answer == kEsc || rightButton ? PrinterAnswer::kGiveUp : PrinterAnswer::kTryAgain;
 }
 
 }  // namespace krv

@@ -14,7 +14,10 @@ void ShowNoSelection(Platform& p, const SharedState& state);
 // Counts the drawings of the selected database into totalEntries; true when
 // there are at least ten, otherwise shows the ten-drawings notice first.
 bool CheckTenDrawings(Platform& p, SharedState& state);
-// The red "PRINTER NOT READY" box and its wait for a key.
-void PrinterNotReady(Platform& p, const SharedState& state);
+// What the user answered the printer notice.
+enum class PrinterAnswer { kTryAgain, kGiveUp };
+// The red "PRINTER NOT READY" box and its wait for a key: Esc or the right
+// button gives the report up, any other key or click tries again.
+PrinterAnswer PrinterNotReady(Platform& p, const SharedState& state);
 
 }  // namespace krv

@@ -11,22 +11,22 @@ const std::vector<HeatColumns> kThreeGroups = {{13, 19, 23}, {33, 39, 43}, {53, 
 HeatLayout Digits() {
   return {
       "Digits", 0, 9, 6, 29, 19, 50, 6, 33, 0, 0, 8, 17, 10, {{33, 39, 43}}, HeatFrame::kOneTable,
-      4};
+      5};
 }
 HeatLayout UpTo30() {
   return {"UpTo30", 1,  30, 6, 8,  19, 70,           6,
           33,       19, 33, 8, 17, 10, kThreeGroups, HeatFrame::kThreeTables,
-          4};
+          5};
 }
 HeatLayout UpTo45() {
   return {"UpTo45", 1,  45, 6, 8,  24, 70,           6,
           33,       24, 33, 8, 22, 15, kThreeGroups, HeatFrame::kThreeTables,
-          4};
+          5};
 }
 HeatLayout UpTo60() {
   return {"UpTo60", 1, 60, 2, 8,  25, 70,           2,
           33,       2, 10, 4, 23, 20, kThreeGroups, HeatFrame::kThreeTables,
-          4};
+          5};
 }
 HeatLayout UpTo99() {
   return {"UpTo99",

@@ -33,8 +33,9 @@ struct HeatLayout {
   int valuesPerGroup;
   std::vector<HeatColumns> groups;
   HeatFrame frame;
-  // Characters a count may take: in the ruled tables a count may stand right
-  // after the rule, in the block layout it keeps a blank on both sides.
+  // Characters a count may take: in the ruled tables a count may fill its
+  // cell from rule to rule, in the block layout it keeps a blank on both
+  // sides.
   int countRoom;
 
   // The value shown on row (firstRow..lastRow) of group (0-based).

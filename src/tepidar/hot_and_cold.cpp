@@ -39,15 +39,15 @@ void NumberAt(Platform& p, const std::string& digits, int row, int last, ColorAt
   PrintAt(p, " " + digits + " ", row, last - static_cast<int>(digits.size()), colour);
 }
 
-// A count of up to three characters has a blank on each side; a four-digit
-// count (only in the ruled tables, see HeatLayout::countRoom) takes the place
-// of the blank before it and stands right after the rule.
+// A count of up to three characters has a blank on each side. Longer ones
+// (only in the ruled tables, see HeatLayout::countRoom) start right after
+// the rule: four digits take the blank before, five both blanks of the cell.
 void CountAt(Platform& p, const std::string& text, int row, int last) {
   const int length = static_cast<int>(text.size());
   if (length <= 3) {
     NumberAt(p, text, row, last, kCountColour);
   } else {
-    PrintAt(p, text + " ", row, last - length + 1, kCountColour);
+    PrintAt(p, length == 4 ? text + " " : text, row, last - 3, kCountColour);
   }
 }
 

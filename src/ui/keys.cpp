@@ -30,7 +30,9 @@ int WaitKeyOrMouse(Platform& p, int timeoutTicks) {
   const std::uint16_t start = p.clock.Ticks();
   int result = kWaitTimedOut;
   for (;;) {
-    const std::string key = PollKey(p);
+    // Any key ends the wait, an Alt chord too (it is gone afterwards).
+    p.Pump();
+    const std::string key = p.keyboard.TakeAnyKey();
     if (!key.empty()) {
       const unsigned char first = static_cast<unsigned char>(key[0]);
       result = first != 0
@@ -40,8 +42,11 @@ int WaitKeyOrMouse(Platform& p, int timeoutTicks) {
     }
     const int held = ReadMouse(p).buttons;
     if (held != 0) {
-      // The release is taken here, so the caller never sees the same click twice.
+      // The release is taken here, so the caller never sees the same click
+      // twice. A key that comes while the button is down ends the press (the
+      // driver forgets it: its release may never come) and is the answer.
       while (ReadMouse(p).buttons != 0) p.Idle();
+      if (p.keyboard.HasAnyKey()) continue;
       result = kWaitMouseBase + held;
       break;
     }

@@ -22,7 +22,8 @@ constexpr int kBorderSingle = 2;
 // One space, the trimmed text, trailing spaces: exactly width characters.
 std::string Pad(const std::string& text, int width) {
   if (width <= 0) return {};
-  std::string padded = " " + std::string(TrimBlanks(text));
+  std::string padded(1, ' ');
+  padded += TrimBlanks(text);
   padded.resize(static_cast<size_t>(width), ' ');
   return padded;
 }

@@ -46,7 +46,14 @@ PopUpAction KeyAction(Platform& p, PopUp& m, const std::string& key, bool& handl
 PopUpAction ReadPopUpInput(Platform& p, PopUp& m) {
   for (;;) {
     const MouseState mouse = ReadMouse(p, m.mouseEnabled);
-    if (mouse.buttons & 2) return PopUpAction::kEsc;
+    if (mouse.buttons & 2) {
+      // The right button is Esc. Its release is taken here: left waiting,
+      // it would end the caller's next "press any key" wait at once.
+      while (ReadMouse(p, m.mouseEnabled).buttons != 0) p.Idle();
+      MouseReleases(p, button::kRight, m.mouseEnabled);
+      MouseReleases(p, button::kLeft, m.mouseEnabled);
+      return PopUpAction::kEsc;
+    }
     // The item rows, from the left frame's neighbour to one column past the right frame.
     const bool inItems = mouse.col >= m.left + 1 && mouse.col <= m.right + 1 &&
                          mouse.row >= m.top + 3 && mouse.row <= m.bottom - 1;
@@ -82,7 +89,8 @@ std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int
   const size_t inner = static_cast<size_t>(std::max(0, width - 2));
   std::vector<std::string> padded;
   for (int i = 0; i < count; ++i) {
-    std::string text = " " + items[i].substr(0, static_cast<size_t>(std::max(0, width - 3)));
+    std::string text(1, ' ');
+    text.append(items[i], 0, static_cast<size_t>(std::max(0, width - 3)));
     text.resize(inner, ' ');
     padded.push_back(std::move(text));
   }
@@ -111,8 +119,8 @@ std::string CentredMenuTitle(const std::string& title, int width) {
 void DrawMenuHeading(Platform& p, const std::string& title, int top, int left, int width,
                      ColorAttribute normal, ColorAttribute titleColour) {
   PrintAt(p, CentredMenuTitle(title, width), top + 1, left + 1, titleColour);
-  const std::string separator =
-      "\xC6" + std::string(static_cast<size_t>(std::max(0, width - 2)), '\xCD') + "\xB5";
+  std::string separator(1, '\xC6');
+  separator.append(static_cast<size_t>(std::max(0, width - 2)), '\xCD').append(1, '\xB5');
   PrintAt(p, separator, top + 2, left, normal);
 }
 

@@ -131,6 +131,8 @@ TEST(HeatCountText, DigitsWhileTheyFitThenThousands) {
   EXPECT_EQ(HeatCountText(2500, 3), "2K");  // halves to even
   EXPECT_EQ(HeatCountText(1234, 4), "1234");
   EXPECT_EQ(HeatCountText(12345, 4), "12K");
+  EXPECT_EQ(HeatCountText(12345, 5), "12345");
+  EXPECT_EQ(HeatCountText(123456, 5), "123K");
 }
 
 }  // namespace

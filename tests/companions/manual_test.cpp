@@ -38,6 +38,29 @@ TEST(ManualText, TitlePageThenEveryTopicOnPagesOfItsOwn) {
   EXPECT_EQ(Count(text, "\n"), Count(text, "\r\n"));
 }
 
+// A topic file's own underlined title would follow the numbered heading; it
+// is left out, and what is not such a title stays.
+TEST(ManualText, ATopicsOwnHeadingIsNotPrintedTwice) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* printed;  // after the numbered heading and its blank line
+  } cases[] = {
+      {"underlined title", "CONTACT US\n==========\n\nWrite to us.\n", "Write to us.\r\n\f"},
+      {"title without a blank after it", "CONTACT US\r\n===\r\nWrite.\r\n", "Write.\r\n\f"},
+      {"no title", "Write to us.\n= is a sign\n", "Write to us.\r\n= is a sign\r\n\f"},
+      {"a rule first", "==========\nWrite.\n", "==========\r\nWrite.\r\n\f"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ManualTopic> topics = {{"Contact Us", c.text}};
+    const std::string text = ManualText(topics);
+    EXPECT_NE(text.find(std::string("\f1. Contact Us\r\n=============\r\n\r\n") + c.printed),
+              std::string::npos)
+        << c.name;
+    EXPECT_EQ(Count(text, "CONTACT US"), 0u) << c.name;
+  }
+}
+
 class ManualFilesTest : public testing::DataFolderTest {};
 
 TEST_F(ManualFilesTest, TopicsAreReadInMenuOrderAndAMissingOneIsNamed) {

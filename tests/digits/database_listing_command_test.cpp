@@ -58,6 +58,23 @@ TEST_F(ListingTest, APrinterNotReadyShowsTheNoticeAndTheListingGoesOnComplete) {
   test::ExpectGolden("listing_pick3_12.txt", t.printer.Bytes());
 }
 
+// A printer that never gets ready (a folder that does not exist): Esc at
+// the notice ends the listing, the selection kept.
+TEST_F(ListingTest, EscAtAPrinterThatNeverGetsReadyEndsTheListing) {
+  MakePick3();
+  const SharedState before = state;
+  AnyKey();
+  t.printer.FailNextWrites(1000000);
+  for (int i = 0; i < 3; ++i) AnyKey();  // three retries
+  Escape();
+  PrintDatabaseListing(t.p, state);
+  EXPECT_TRUE(t.input.Done());
+  EXPECT_EQ(t.printer.FailedWrites(), 4);
+  EXPECT_EQ(t.printer.Bytes(), "");
+  EXPECT_EQ(state, before);
+  EXPECT_FALSE(OnScreen("PRINTER NOT READY"));
+}
+
 TEST_F(ListingTest, AMissingDrawingFileIsCreatedAndListedEmpty) {
   state.selectedName = "NEW";
   state.gameType = 3;

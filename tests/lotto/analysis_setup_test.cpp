@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "analysis/display_choice.h"
 #include "lotto_fixture.h"
 #include "ui/keys.h"
@@ -134,17 +136,61 @@ TEST_F(AnalysisSetupTest, ThePickedItemGivesItsPickSize) {
   for (int row = 10; row <= 23; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
 }
 
+// More than a thousand drawings, and a total of five digits (the field then
+// takes five): every drawing is loaded and can be analysed.
 TEST_F(AnalysisSetupTest, MoreThanAThousandDrawingsAreAllLoadedAndCanAllBeAnalysed) {
-  MakeDatabase("BIG", 5, "39", FiveNumberDrawings(1200));
-  TypeEntries("1200");
-  AnalysisSetupOptions options;
-  options.items = LottoDisplayItems(5);
-  t.input.Key("\r", 40).Pause(1000);
-  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
-  EXPECT_TRUE(t.display.EverShown("to analyze between 10 and 1200"));
-  EXPECT_EQ(result.entries, 1200);
-  ASSERT_EQ(result.drawingNumbers.size(), 1200u);
-  EXPECT_EQ(result.drawingNumbers.back(), FiveNumberDrawings(1200).back());
+  std::vector<std::string> pick3(17871, "123");
+  pick3.push_back("456");
+  const struct {
+    int gameType;
+    const char* highest;
+    std::vector<std::string> drawings;
+  } cases[] = {{5, "39", FiveNumberDrawings(1200)}, {3, "9", pick3}};
+  for (const auto& c : cases) {
+    const std::string count = std::to_string(c.drawings.size());
+    SCOPED_TRACE(count);
+    MakeDatabase("BIG", c.gameType, c.highest, c.drawings);
+    TypeEntries(count);
+    AnalysisSetupOptions options;
+    options.items = LottoDisplayItems(5);
+    t.input.Key("\r", 40).Pause(1000);
+    const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+    EXPECT_TRUE(t.display.EverShown("to analyze between 10 and " + count));
+    EXPECT_EQ(result.entries, static_cast<int>(c.drawings.size()));
+    ASSERT_EQ(result.drawingNumbers.size(), c.drawings.size());
+    EXPECT_EQ(result.drawingNumbers.back(), c.drawings.back());
+    EXPECT_EQ(Row(6, 5, 25 + static_cast<int>(count.size())), "Total number of entries: " + count);
+    EXPECT_EQ(Row(7, 5, 30 + static_cast<int>(count.size())),
+              "Number of entries to analyze: " + count);
+  }
+}
+
+// The field takes every digit of the largest count offered; up to 9999 it
+// keeps its four columns.
+TEST_F(AnalysisSetupTest, TheFieldIsAsWideAsTheDigitsOfTheTotal) {
+  const struct {
+    int total;
+    const char* typed;
+    const char* taken;  // the entries text, as wide as the field
+  } cases[] = {
+      {9999, "17872", "1787"},  // a fifth digit does not fit a four-digit field
+      {17872, "17872", "17872"},
+      {17872, "12", "12   "},
+      {123456, "100000", "100000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.total);
+    test::TestPlatform run;
+    SharedState s;
+    s.totalEntries = c.total;
+    run.input.Type(c.typed, 40).Key("\r", 40);
+    AskEntriesToAnalyze(run.p, s, 5);
+    EXPECT_EQ(s.entriesToAnalyze, c.taken);
+    EXPECT_EQ(test::RowText(run.p.console, 14, 45, static_cast<int>(s.entriesToAnalyze.size())),
+              c.taken);
+    EXPECT_EQ(test::RowAttributes(run.p.console, 14, 45, static_cast<int>(std::strlen(c.taken))),
+              Repeat("5F", static_cast<int>(std::strlen(c.taken))));
+  }
 }
 
 TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {

@@ -67,6 +67,12 @@ class LottoTest : public ShellTest {
     t.input.Key("\r", 40);
     t.input.Pause(1000);
   }
+  // Whether the text stood on the row of a screen shown.
+  bool ShownOnRow(int row, const std::string& text) const {
+    for (const auto& frame : t.display.frames)
+      if (test::RowText(frame.screen, row).find(text) != std::string::npos) return true;
+    return false;
+  }
   // The key or click that ends a screen analysis.
   void AnyKey() { t.input.Key(" ", 200); }
 };

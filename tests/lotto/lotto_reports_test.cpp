@@ -115,28 +115,33 @@ TEST_F(LottoReportTest, EscPrintsTheStraightGameAndSaysItsPickSize) {
   }
 }
 
-TEST_F(LottoReportTest, ARefusedChoiceEndsTheReportAfterItsTitle) {
+// A header and a title without their form feed would leave the next report
+// on the same page: a refused choice prints nothing and says why.
+TEST_F(LottoReportTest, ARefusedChoicePrintsNothingAndSaysWhy) {
   struct Case {
     int gameType, item;
     const char* highest;
+    int needs;
   };
-  const Case cases[] = {{5, 7, "19"}, {5, 8, "24"}, {8, 8, "24"},
-                        {6, 5, "17"}, {6, 6, "23"}, {7, 5, "20"}};
+  const Case cases[] = {{5, 7, "19", 20}, {5, 8, "24", 25}, {8, 8, "24", 25},
+                        {6, 5, "17", 18}, {6, 6, "23", 24}, {7, 5, "20", 21}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.gameType) + "/" + std::to_string(c.item));
     t.printer = CapturingPrinter();
-    const std::string bytes = Print(c.gameType, c.highest, c.item);
-    const std::vector<std::string> lines = Lines(bytes);
-    ASSERT_EQ(lines.size(), 14u);
-    EXPECT_EQ(lines[12], std::string(14, ' ') + std::string(50, '-'));
-    EXPECT_EQ(lines[13], "");  // nothing after the dashes' line end: no section, no form feed
-    EXPECT_EQ(bytes.find('\f'), std::string::npos);
-    EXPECT_EQ(bytes.substr(0, Header().size()), Header());
+    MakeDatabase("SAMPLE", c.gameType, c.highest, SampleDrawings(c.gameType, 12));
+    TypeEntries("12");
+    PickItem(c.item);
+    AnyKey();  // ends the notice
+    RunLottoAnalysis(t.p, state, AnalysisOutput::kPrinter);
+    EXPECT_EQ(t.printer.Bytes(), "");
+    EXPECT_TRUE(ShownOnRow(24, " This display needs a highest number of at least " +
+                                   std::to_string(c.needs) + "; SAMPLE draws up to " + c.highest +
+                                   " "));
     EXPECT_TRUE(t.input.Done());
   }
 }
 
-TEST_F(LottoReportTest, SixNumberCrissCrossBelow36PrintsTheTitleThenShowsTheNotice) {
+TEST_F(LottoReportTest, SixNumberCrissCrossBelow36PrintsNothingAndShowsTheNotice) {
   MakeDatabase("SAMPLE", 6, "35", SampleDrawings(6, 12));
   TypeEntries("12");
   PickItem(7);
@@ -145,9 +150,7 @@ TEST_F(LottoReportTest, SixNumberCrissCrossBelow36PrintsTheTitleThenShowsTheNoti
   EXPECT_TRUE(t.input.Done());  // the notice waited for the key
   EXPECT_TRUE(OnScreen("is less than 36, which is the minimum"));
   EXPECT_TRUE(OnScreen("Press Any Key for Main Menu!"));
-  const std::vector<std::string> lines = Lines(t.printer.Bytes());
-  ASSERT_EQ(lines.size(), 14u);
-  EXPECT_EQ(lines[10].find("User selects 36 numbers"), 13u);
+  EXPECT_EQ(t.printer.Bytes(), "");
 }
 
 TEST_F(LottoReportTest, APrinterNotReadyIsShownAndTheReportStillPrintsOnce) {

@@ -175,10 +175,18 @@ struct RefusalCase {
 class RefusedChoiceTest : public LottoScreenTest,
                           public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(RefusedChoiceTest, EndsAtOnceWithoutWaitingOrShowingAnything) {
+TEST_P(RefusedChoiceTest, SaysWhyOnRow24WithTheChirpAndShowsNoGames) {
   const RefusalCase& c = GetParam();
+  state.soundMode = 2;
+  PrintAt(t.p, "ROW 24 BEFORE", 24, 1, 0x1F);
   Run(c.gameType, c.highest, c.item);
-  EXPECT_EQ(t.input.Remaining(), 1u);  // the closing key was not waited for
+  EXPECT_TRUE(t.input.Done());  // the key ended the notice
+  const int pickSize = LottoDisplayItems(c.gameType)[c.item - 1].pickSize;
+  const std::string why = " This display needs a highest number of at least " +
+                          std::to_string(pickSize) + "; TEST draws up to " + c.highest + " ";
+  EXPECT_TRUE(ShownOnRow(24, why)) << why;
+  EXPECT_EQ(t.Chirps(), 1);
+  EXPECT_EQ(Row(24, 1, 13), "ROW 24 BEFORE");  // the row is back after the key
   EXPECT_EQ(Row(12, 35, 12), c.busyNotice ? "ANALYZING..." : std::string(12, ' '));
   for (int row = 14; row <= 23; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
   if (c.gameType == 8) {
@@ -192,6 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{8, 7, "19", true}, RefusalCase{8, 8, "24", false},
                       RefusalCase{6, 5, "17", true}, RefusalCase{6, 6, "23", true},
                       RefusalCase{7, 5, "20", true}));
+
+// The right button in the pop-up is Esc: the straight game, shown until the
+// user's key, whether the click lands inside the pop-up or outside it.
+TEST_F(LottoScreenTest, ARightClickInTheDisplayPopUpShowsTheStraightGameUntilAKey) {
+  for (const auto& [row, col] : {std::pair{14, 30}, std::pair{3, 70}}) {
+    SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+    test::TestPlatform run;
+    MakeDatabase("TEST", 5, "39", SampleDrawings(5, 12));
+    run.input.Type("12", 40).Key("\r", 40);
+    // Held a moment, as a hand clicks: the release comes after the press.
+    run.input.Press(button::kRight, row, col, 1000).Release(button::kRight, row, col, 150);
+    run.input.Key(" ", 2000);
+    RunLottoAnalysis(run.p, state, AnalysisOutput::kScreen);
+    EXPECT_TRUE(run.input.Done()) << "the result waited for the key";
+    EXPECT_EQ(test::RowText(run.p.console, 12, 32, 15), " BEST 5 NUMBERS");
+  }
+}
 
 TEST_F(LottoScreenTest, SixNumberCrissCrossBelow36IsRefusedWithANotice) {
   Run(6, "35", 7);

@@ -47,7 +47,36 @@ TEST(MouseDriver, ShowAndHideNestLikeTheClassicDriver) {
   EXPECT_FALSE(m.PointerShown());  // two hides need two shows
   Call(m, 1);
   EXPECT_TRUE(m.PointerShown());
+  m.MoveTo(3, 4);
   ASSERT_TRUE(m.Overlay());
+}
+
+// Until the terminal reports the mouse the pointer would only stand on the
+// text: there is none to draw, though it counts as shown.
+TEST(MouseDriver, NoPointerIsDrawnBeforeTheFirstMouseEvent) {
+  const struct {
+    const char* name;
+    void (*event)(MouseDriver&);
+  } cases[] = {
+      {"a move", [](MouseDriver& m) { m.MoveTo(5, 6); }},
+      {"a press", [](MouseDriver& m) { m.Press(button::kLeft, 5, 6); }},
+      {"a release without its press", [](MouseDriver& m) { m.Release(button::kLeft, 5, 6); }},
+  };
+  for (const auto& c : cases) {
+    MouseDriver m = Present();
+    Call(m, 4, 0, 315, 90);  // the program's own placing is no mouse event
+    Call(m, 1);
+    EXPECT_TRUE(m.PointerShown()) << c.name;
+    EXPECT_FALSE(m.Overlay()) << c.name;
+    c.event(m);
+    const auto overlay = m.Overlay();
+    ASSERT_TRUE(overlay) << c.name;
+    EXPECT_EQ(overlay->row, 5) << c.name;
+    EXPECT_EQ(overlay->col, 6) << c.name;
+    Call(m, 0);  // a reset later keeps it: the user has a mouse
+    Call(m, 1);
+    EXPECT_TRUE(m.Overlay()) << c.name;
+  }
 }
 
 TEST(MouseDriver, PositionsAreEightPixelsPerCell) {
@@ -107,6 +136,7 @@ TEST(MouseDriver, TextPointerMasksGiveABrightWhiteDiamondOnTheCellsBackground) {
   MouseDriver m = Present();
   Call(m, 10, 0, 28672, 3844);
   Call(m, 1);
+  m.MoveTo(12, 40);
   const auto overlay = m.Overlay();
   ASSERT_TRUE(overlay);
   const struct {

@@ -64,6 +64,28 @@ TEST(Platform, AnAltChordComesAtAWaitNeverInsideAKeyPoll) {
 
 // At 70x20 the terminal shows only the request to enlarge it: keys, clicks
 // and Alt must not act on a screen nobody can see, and must not be lost.
+// A terminal that changed size may have moved its lines even where the size
+// came back to what it was: the display draws everything again.
+TEST(Platform, AChangeOfSizeMakesTheDisplayDrawTheWholeScreen) {
+  struct Forgetting : Display {
+    void Flush(Console&, const std::optional<PointerOverlay>&) override {}
+    void Bell() override {}
+    void Forget() override { ++forgets; }
+    int forgets = 0;
+  } display;
+  test::TestPlatform t;
+  Platform p{t.clock, t.input, display, t.speaker, t.printer, t.launcher};
+  InputEvent resize;
+  resize.kind = InputEvent::Kind::kResize;
+  t.input.Key("a", 10).Event(resize, 10).Key("b", 10);
+  p.Idle();
+  EXPECT_EQ(display.forgets, 0);
+  p.Idle();
+  p.Idle();
+  EXPECT_EQ(display.forgets, 1);
+  EXPECT_TRUE(t.input.Done());
+}
+
 TEST(Platform, InputWaitsWhileTheScreenCannotBeSeen) {
   test::TestPlatform t;
   t.display.showing = false;

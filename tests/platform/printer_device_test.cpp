@@ -223,6 +223,21 @@ TEST_F(PrinterTest, SpoolerGetsTheWholeReportAsOneJobAndAFailedJobIsSentAgain) {
   EXPECT_EQ(ReadFile(jobs), "PAGE ONE\f<end of job>\n");
 }
 
+// A report the user gave up at the notice never becomes a job, and the next
+// report starts afresh.
+TEST_F(PrinterTest, AnAbandonedReportIsNeverHandedToTheSpooler) {
+  const fs::path jobs = dir_ / "jobs";
+  MakeScript("lp", "{ /bin/cat; echo '<end of job>'; } >> '" + jobs.string() + "'");
+  SpoolerPrinter printer((dir_ / "lp").string());
+  EXPECT_TRUE(printer.Write("HALF OF A REPORT"));
+  printer.AbandonReport();
+  EXPECT_TRUE(printer.EndReport());
+  EXPECT_FALSE(fs::exists(jobs));
+  EXPECT_TRUE(printer.Write("NEXT\f"));
+  EXPECT_TRUE(printer.EndReport());
+  EXPECT_EQ(ReadFile(jobs), "NEXT\f<end of job>\n");
+}
+
 TEST_F(PrinterTest, WithoutSpoolerOrDestinationReportsGoToThePrintFile) {
   unsetenv("KRV_PRINTER");
   const fs::path before = fs::current_path();

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/console.h"
@@ -30,6 +31,33 @@ std::string ReadUntil(int master, const std::string& text) {
     if (n <= 0) break;
     got.append(buffer, static_cast<size_t>(n));
   }
+  return got;
+}
+
+// What an 80x25 terminal of type term receives from a child process that
+// draws on it with draw, "<end>" last.
+std::string DrawOnTerminal(const char* term,
+                           const std::function<void(TerminalDisplay&, Console&)>& draw) {
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) return {};
+  if (pid == 0) {
+    setenv("TERM", term, 1);
+    {
+      TerminalSession session;
+      TerminalDisplay display(session);
+      Console console;
+      draw(display, console);
+    }
+    (void)!write(STDOUT_FILENO, "<end>", 5);
+    _exit(0);
+  }
+  const std::string got = ReadUntil(master, "<end>");
+  close(master);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   return got;
 }
 
@@ -79,30 +107,39 @@ TEST(TerminalDisplay, TheRequestToEnlargeIsShownAgainAfterEveryChangeOfSize) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Once told that the terminal cannot be trusted (it changed size, perhaps
+// back to the same size, and moved its lines), the display draws the whole
+// screen again; otherwise an unchanged console sends nothing.
+TEST(TerminalDisplay, AfterForgetTheWholeScreenIsDrawnAgain) {
+  const std::string all = DrawOnTerminal("xterm", [](TerminalDisplay& display, Console& console) {
+    console.PutCell(12, 40, ScreenCell{'X', 0x1F});
+    display.Flush(console, std::nullopt);
+    (void)!write(STDOUT_FILENO, "<first>", 7);
+    display.Flush(console, std::nullopt);
+    (void)!write(STDOUT_FILENO, "<same>", 6);
+    display.Forget();
+    display.Flush(console, std::nullopt);
+  });
+  const size_t firstEnd = all.find("<first>");
+  const size_t sameEnd = all.find("<same>");
+  ASSERT_NE(sameEnd, std::string::npos);
+  ASSERT_LT(firstEnd, sameEnd);
+  EXPECT_NE(all.substr(0, firstEnd).find("\033[2J"), std::string::npos);
+  EXPECT_EQ(sameEnd, firstEnd + 7) << "an unchanged console sends nothing";
+  const std::string forgotten = all.substr(sameEnd);
+  EXPECT_NE(forgotten.find("\033[2J"), std::string::npos);
+  EXPECT_NE(forgotten.find('X'), std::string::npos);
+}
+
 // A terminal of 256 colours gets a cell marked with a light background in
 // the bright background colour, and an unmarked one in the plain colour.
 TEST(TerminalDisplay, ALightBackgroundIsShownAsTheBrightBackgroundColour) {
-  int master = -1;
-  winsize size{25, 80, 0, 0};
-  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    {
-      TerminalSession session;
-      TerminalDisplay display(session);
-      Console console;
-      console.PutCell(5, 10, ScreenCell{'L', AttributeOf(15, 4), true});
-      console.PutCell(5, 20, ScreenCell{'R', AttributeOf(14, 4)});
-      display.Flush(console, std::nullopt);
-    }
-    (void)!write(STDOUT_FILENO, "<end>", 5);
-    _exit(0);
-  }
-  const std::string got = ReadUntil(master, "<end>");
-  close(master);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const std::string got =
+      DrawOnTerminal("xterm-256color", [](TerminalDisplay& display, Console& console) {
+        console.PutCell(5, 10, ScreenCell{'L', AttributeOf(15, 4), true});
+        console.PutCell(5, 20, ScreenCell{'R', AttributeOf(14, 4)});
+        display.Flush(console, std::nullopt);
+      });
   const size_t light = got.find('L');
   const size_t plain = got.find('R');
   ASSERT_NE(light, std::string::npos);

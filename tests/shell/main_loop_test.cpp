@@ -173,6 +173,30 @@ TEST_F(MainLoopTest, TheAltKeyReportedOnItsOwnOpensTheBar) {
   }
 }
 
+// A terminal that lost a release: the press stays down for the program, yet
+// the menu hotkeys typed next work as keys.
+TEST_F(MainLoopTest, AButtonLeftDownDoesNotStopTheMenuHotkeys) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedInput&)> script;
+  } cases[] = {
+      {"a press on the work area", [](ScriptedInput& in) { in.Press(button::kLeft, 10, 10, 200); }},
+      {"a right press", [](ScriptedInput& in) { in.Press(button::kRight, 12, 40, 200); }},
+      {"a press inside the open Options menu, then Esc",
+       [](ScriptedInput& in) {
+         in.Alt("o", 200).Press(button::kLeft, 4, 6, 200).Key("\x1b", 200);
+       }},
+  };
+  for (const Case& c : cases) {
+    test::TestPlatform run;
+    SharedState s;
+    c.script(run.input);
+    ThenExit(run.input);
+    EXPECT_NO_THROW(MainLoop(run.p, s)) << c.name;
+    EXPECT_EQ(test::RowText(run.p.console, 9, 30, 20), "THANK YOU for using:") << c.name;
+  }
+}
+
 TEST_F(MainLoopTest, EscapeChoosesNothing) {
   t.input.Alt("o", 200).Key("\x1b", 200);
   ThenExit(t.input);
@@ -221,18 +245,29 @@ TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
   EXPECT_FALSE(Exists("SORT.DAT"));
 }
 
-TEST_F(DispatchTest, AnalyzeWithNothingSelectedOnlyRedraws) {
+// Each says why on row 24 with the error chirp, then the main screen is back.
+TEST_F(DispatchTest, CommandsNeedingASelectionSayWhyWhenThereIsNone) {
+  state.soundMode = 2;
   SharedState copy = state;
   test::TestPlatform expected;
   DrawMainScreen(expected.p, copy);
+  const std::string why = " No database is selected: choose Files, Select A Lottery Database ";
+  int chirps = 0;
   for (const char* item :
-       {"Computer-Analyze Numbers to Screen", "Computer-Analyze Numbers to Printer"}) {
+       {"Computer-Analyze Numbers to Screen", "Computer-Analyze Numbers to Printer",
+        "Hit Chart       (Printer)", "Hot and Cold     (Screen)"}) {
+    SCOPED_TRACE(item);
     PrintAt(t.p, "junk", 5, 5, 7);
+    t.input.Key("x", 300);
+    const double start = t.clock.NowMs();
     EXPECT_EQ(Choose(item), AfterCommand::kWaitForUser);
+    EXPECT_TRUE(t.input.Done());
+    EXPECT_NE(test::RowText(t.display.Before(start + 250), 24).find(why), std::string::npos);
+    EXPECT_EQ(t.Chirps(), ++chirps);
     EXPECT_EQ(test::ScreenRows(t.p.console), test::ScreenRows(expected.p.console));
   }
   EXPECT_EQ(state, copy);
-  EXPECT_EQ(t.clock.NowMs(), 0);
+  EXPECT_TRUE(t.launcher.calls.empty()) << "Hot and Cold is not started";
 }
 
 TEST_F(DispatchTest, AddNumbersWithoutASelectionShowsTheNotice) {

@@ -99,6 +99,73 @@ TEST_F(NoticesTest, PrinterNoticeRowsAndColours) {
   EXPECT_EQ(t.printer.Bytes(), "X");
 }
 
+// The notice's way out: Esc or the right button gives the report up, any
+// other key or click tries again.
+TEST_F(NoticesTest, EscOrTheRightButtonAtThePrinterNoticeGivesTheReportUp) {
+  struct Recording : CapturingPrinter {
+    bool EndReport() override {
+      ++ends;
+      return true;
+    }
+    void AbandonReport() override { ++abandoned; }
+    int ends = 0;
+    int abandoned = 0;
+  };
+  const struct {
+    const char* name;
+    void (*answer)(ScriptedInput&);
+    bool givesUp;
+  } cases[] = {
+      {"Esc", [](ScriptedInput& in) { in.Key("\x1b", 100); }, true},
+      {"right click", [](ScriptedInput& in) { in.Click(button::kRight, 17, 40, 100); }, true},
+      {"both buttons",
+       [](ScriptedInput& in) {
+         in.Press(button::kLeft, 5, 5, 100).Press(button::kRight, 5, 5);
+         in.Release(button::kLeft, 5, 5, 30).Release(button::kRight, 5, 5);
+       },
+       true},
+      {"Enter", [](ScriptedInput& in) { in.Key("\r", 100); }, false},
+      {"left click", [](ScriptedInput& in) { in.Click(button::kLeft, 17, 40, 100); }, false},
+      {"Alt+X", [](ScriptedInput& in) { in.Alt("x", 100); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestPlatform run;
+    Recording printer;
+    Platform p{run.clock, run.input, run.display, run.speaker, printer, run.launcher};
+    printer.Write("LINE ONE\r\n");
+    printer.FailNextWrites(1);
+    c.answer(run.input);
+    const PrintResult result = SendPrintedReport(p, state, "LINE TWO\r\nLINE THREE\r\n\f");
+    EXPECT_TRUE(run.input.Done());
+    EXPECT_TRUE(run.display.EverShown("PRINTER NOT READY"));
+    if (c.givesUp) {
+      EXPECT_EQ(result, PrintResult::kGivenUp);
+      EXPECT_EQ(printer.Bytes(), "LINE ONE\r\n") << "nothing more is sent";
+      EXPECT_EQ(printer.ends, 0) << "the report is not handed over";
+      EXPECT_EQ(printer.abandoned, 1);
+    } else {
+      EXPECT_EQ(result, PrintResult::kSent);
+      EXPECT_EQ(printer.Bytes(), "LINE ONE\r\nLINE TWO\r\nLINE THREE\r\n\f");
+      EXPECT_EQ(printer.ends, 1);
+      EXPECT_EQ(printer.abandoned, 0);
+    }
+  }
+}
+
+TEST_F(NoticesTest, AReportThatCannotBeHandedOverCanBeGivenUpToo) {
+  struct NeverEnds : CapturingPrinter {
+    bool EndReport() override { return false; }
+    void AbandonReport() override { ++abandoned; }
+    int abandoned = 0;
+  } printer;
+  Platform p{t.clock, t.input, t.display, t.speaker, printer, t.launcher};
+  t.input.Key(" ", 100).Key("\x1b", 100);  // one retry, then give up
+  EXPECT_EQ(SendPrintedReport(p, state, "ALL\r\n\f"), PrintResult::kGivenUp);
+  EXPECT_EQ(printer.abandoned, 1);
+  EXPECT_TRUE(t.input.Done());
+}
+
 class EndFailingPrinter : public CapturingPrinter {
  public:
   bool EndReport() override { return ++ends > 1; }

@@ -102,8 +102,9 @@ TEST_F(HotAndColdTest, CountsOfThreeAndFourDigitsKeepToTheirColumn) {
     std::string cells;  // columns 35-41 of the row of digit 0
   } cases[] = {
       {41, "│ 123 │"},
-      {334, "│1002 │"},  // every drawing counted, not only the first thousand
-      {3334, "│ 10K │"},
+      {334, "│1002 │"},    // every drawing counted, not only the first thousand
+      {3334, "│10002│"},   // five digits take both blanks of the cell
+      {33334, "│100K │"},  // six do not fit: thousands
   };
   for (const Case& c : cases) {
     launcher.calls.clear();

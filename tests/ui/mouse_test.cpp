@@ -34,6 +34,13 @@ TEST(WaitKeyOrMouse, ResultCodes) {
          s.Press(button::kLeft, 5, 5, 100).Key("x").Release(button::kLeft, 5, 5, 30);
        },
        'x'},
+      // Alt with a key is a key too: code 0 and the scan code of Alt+letter.
+      {"Alt+R", [](ScriptedInput& s) { s.Alt("r", 100); }, 256 + 19},
+      {"Alt+Q", [](ScriptedInput& s) { s.Alt("q", 100); }, 256 + 16},
+      {"Alt+M", [](ScriptedInput& s) { s.Alt("M", 100); }, 256 + 50},
+      {"Alt+1", [](ScriptedInput& s) { s.Alt("1", 100); }, 256 + 120},
+      {"Alt+0", [](ScriptedInput& s) { s.Alt("0", 100); }, 256 + 129},
+      {"Alt with a sign gives the sign", [](ScriptedInput& s) { s.Alt("-", 100); }, '-'},
   };
   for (const Case& c : cases) {
     test::TestPlatform t;
@@ -42,13 +49,33 @@ TEST(WaitKeyOrMouse, ResultCodes) {
   }
 }
 
-TEST(WaitKeyOrMouse, ClickIsReturnedOnlyAfterItsReleaseAndKeysMeanwhileAreDropped) {
+TEST(WaitKeyOrMouse, ClickIsReturnedOnlyAfterItsRelease) {
   test::TestPlatform t;
-  t.input.Press(button::kRight, 3, 3, 10).Type("abc", 100).Release(button::kRight, 3, 3, 400);
+  t.input.Press(button::kRight, 3, 3, 10).Release(button::kRight, 3, 3, 400);
   EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 514);
-  EXPECT_GE(t.clock.NowMs(), 700);
-  EXPECT_TRUE(PollKey(t.p).empty());
+  EXPECT_GE(t.clock.NowMs(), 410);
   EXPECT_EQ(MouseReleases(t.p, button::kRight).count, 1) << "the release stays for the caller";
+}
+
+// A terminal can lose a release: the keys typed meanwhile must still count.
+TEST(WaitKeyOrMouse, AKeyWhileAButtonIsDownIsTheAnswerAndThePressIsForgotten) {
+  test::TestPlatform t;
+  t.input.Press(button::kRight, 3, 3, 10).Key("a", 100).Release(button::kRight, 3, 3, 400);
+  t.input.Key("z", 1000);
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 'a');
+  EXPECT_LT(t.clock.NowMs(), 400);
+  EXPECT_EQ(ReadMouse(t.p).buttons, 0);
+  // The late release ends no press: the next wait waits for its own input.
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 'z');
+  EXPECT_EQ(MouseReleases(t.p, button::kRight).count, 0);
+}
+
+// An Alt chord ends the wait and is gone; it is not kept for a menu.
+TEST(WaitKeyOrMouse, AnAltChordIsTakenAndNotLatched) {
+  test::TestPlatform t;
+  t.input.Alt("r", 100);
+  EXPECT_EQ(WaitKeyOrMouse(t.p, 0), 256 + 19);
+  EXPECT_FALSE(AltHeld(t.p));
 }
 
 TEST(WaitKeyOrMouse, TimeOutInClockTicks) {
