@@ -31,5 +31,6 @@ void AddReportCommands(CLI::App& app, CommandRun& run);
 // heat and positions.
 void AddTableCommands(CLI::App& app, CommandRun& run);
 void AddBacktestCommand(CLI::App& app, CommandRun& run);
+void AddWheelCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace krv

@@ -28,6 +28,7 @@ int RunKrv(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddTableCommands(app, run);
   AddStatsCommand(app, run);
   AddBacktestCommand(app, run);
+  AddWheelCommand(app, run);
 
   try {
     app.parse(argc, argv);

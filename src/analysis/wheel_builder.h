@@ -1,0 +1,40 @@
+// Building a wheel: a built-in design when the shape has one; for large
+// T-if-M shapes with M >= 2T - 1 a split of the numbers into two groups;
+// otherwise the greedy start, shrunk by several independent searches at
+// once. Every search is given a fixed allowance of work worked out from
+// the seconds, so the same seed gives the same wheel; the clock stops the
+// searches as well, should the machine be slower than planned.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "analysis/wheel_shape.h"
+
+namespace krv {
+
+// The most tickets a wheel is built with.
+inline constexpr size_t kWheelMostTickets = 5000;
+
+struct WheelRequest {
+  WheelShape shape;
+  double seconds = 10;  // the time the search may take
+  uint64_t seed = 1;
+};
+
+struct BuiltWheel {
+  std::vector<Ticket> tickets;  // ascending, in lexicographic order
+  bool knownDesign = false;     // a built-in design, not searched for
+  bool stoppedByClock = false;  // the clock, not the work allowance, ended a search
+};
+
+// The wheel, or nothing when it would need more than kWheelMostTickets. The
+// result is not yet checked: CheckWheel is the proof.
+std::optional<BuiltWheel> BuildWheel(const WheelRequest& request);
+
+// The number of independent searches run side by side. Fixed, so that the
+// result does not depend on the machine's cores.
+inline constexpr int kWheelSearches = 4;
+
+}  // namespace krv
