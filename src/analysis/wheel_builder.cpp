@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 // The work one search does in a second on one core of a present-day
 // machine, in the steps of SearchLimits.
-constexpr double kStepsPerSecond = 40e6;
+constexpr double kStepsPerSecond = 70e6;
 // Beyond this many M-sets a shape that allows it is split in two.
 constexpr uint64_t kSplitAbove = 2'000'000;
 
@@ -102,8 +102,11 @@ std::optional<BuiltWheel> Split(const WheelShape& shape, double seconds, uint64_
   }
   if (bestA == 0) return std::nullopt;
   const WheelShape first{bestA, k, {t, t}}, second{v - bestA, k, {t, rest}};
+  // A built-in design takes no time: the other group then has all of it.
+  const bool designed = KnownDesign(first).has_value();
   const std::optional<BuiltWheel> one = Build(first, seconds / 2, seed, deadline);
-  const std::optional<BuiltWheel> two = Build(second, seconds / 2, seed, deadline);
+  const std::optional<BuiltWheel> two =
+      Build(second, designed ? seconds : seconds / 2, seed, deadline);
   if (!one || !two) return std::nullopt;
   BuiltWheel built = *one;
   built.knownDesign = false;
