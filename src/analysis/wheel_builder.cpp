@@ -17,7 +17,9 @@ using Clock = std::chrono::steady_clock;
 
 // The work one search does in a second on one core of a present-day
 // machine, in the steps of SearchLimits.
-constexpr double kStepsPerSecond = 70e6;
+constexpr double kStepsPerSecond = 40e6;
+// A search gives up after this many failed attempts in a row at one size.
+constexpr int kAttempts = 16;
 // Beyond this many M-sets a shape that allows it is split in two.
 constexpr uint64_t kSplitAbove = 2'000'000;
 
@@ -50,7 +52,7 @@ std::optional<BuiltWheel> Search(const WheelShape& shape, double seconds, uint64
     limits.steps = static_cast<uint64_t>(seconds * kStepsPerSecond);
     limits.deadline = deadline;
     limits.target = bound.value_or(0);
-    limits.attempts = 1 << 20;
+    limits.attempts = kAttempts;
     limits.stop = &stop[static_cast<size_t>(i)];
     results[static_cast<size_t>(i)] =
         ShrinkWheel(shape, *start, seed * kWheelSearches + static_cast<uint64_t>(i), limits);

@@ -15,6 +15,8 @@ namespace {
 // count of uncovered sets.
 constexpr double kCooling = 0.995;
 constexpr int kFrozenLevels = 200;
+// The steps a move costs beyond the tickets and sets it looks at.
+constexpr uint64_t kStepsAMove = 32;
 
 class Annealer {
  public:
@@ -105,7 +107,7 @@ class Annealer {
       }
       if (meet == closest && random_.Below(++seen) == 0) best = i;
     }
-    steps_ += masks_.size();
+    steps_ += masks_.size() + kStepsAMove;
     const NumberMask& chosen = masks_[best];
     const NumberMask outs = chosen & ~drawn, ins = drawn & ~chosen;
     if (outs.none() || ins.none()) return false;

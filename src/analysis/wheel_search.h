@@ -17,8 +17,8 @@ namespace krv {
 
 struct SearchLimits {
   // The work allowed, in steps: one step for each ticket looked at and each
-  // set counted during a move. The clock stops the search too, if it comes
-  // first (then the result depends on the machine's speed).
+  // set counted during a move, and a few for the move itself. The clock stops the search too, if it
+  // comes first (then the result depends on the machine's speed).
   uint64_t steps = 0;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   // Stop as soon as a wheel of this many tickets is found (the lower bound);
