@@ -288,9 +288,7 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
 void AddWheelCommand(CLI::App& app, CommandRun& run) {
   auto options = std::make_shared<WheelOptions>();
   CLI::App* wheel = app.add_subcommand(
-      "wheel",
-      "An abbreviated wheel: tickets over your numbers with a guarantee T if M (if M of the "
-      "numbers drawn are among yours, one ticket holds T of them), proved before it is printed");
+      "wheel", "An abbreviated wheel with a guarantee T if M, proved before it is printed");
   wheel->add_option("NUMBERS", options->numbers,
                     "The numbers to wheel, 1-99: numbers and ranges such as 1-22 or 3 7 12 19");
   wheel->add_option("--pick", options->pick,
