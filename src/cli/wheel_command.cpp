@@ -23,10 +23,12 @@
 namespace krv {
 namespace {
 
-// Beyond this many M-sets --seconds must allow for them: the search takes
-// about a second for each million sets.
+// Beyond this many M-sets --seconds must allow for them: building a wheel
+// takes about a second for each million sets; the check alone goes through
+// some 50 million sets a second for each 64 tickets (bit sets of 64).
 constexpr uint64_t kSetsWithoutSeconds = 10'000'000;
 constexpr double kSetsPerSecond = 1e6;
+constexpr double kCheckedSetsPerSecond = 50e6;
 constexpr double kDefaultSeconds = 10;
 constexpr double kMostSeconds = 24 * 3600;
 
@@ -50,16 +52,6 @@ struct WheelNumbers {
   int pick = 0;
   std::string origin;
 };
-
-std::string Joined(std::span<const int> numbers, const char* separator) {
-  std::string text;
-  char field[8];
-  for (size_t i = 0; i < numbers.size(); ++i) {
-    std::snprintf(field, sizeof field, "%s%02d", i ? separator : "", numbers[i]);
-    text += field;
-  }
-  return text;
-}
 
 WheelNumbers ChooseNumbers(const WheelOptions& options, CommandContext& context) {
   WheelNumbers chosen;
@@ -102,7 +94,7 @@ WheelNumbers ChooseNumbers(const WheelOptions& options, CommandContext& context)
   chosen.pick = options.pick.value_or(analysis.numbersPerGame);
   chosen.origin = "# the best " + std::to_string(p) + " numbers of " + database.entry.name +
                   " by the analysis of its last " + std::to_string(entries) +
-                  " drawings: " + Joined(chosen.numbers, " ") + "\n";
+                  " drawings: " + NumbersApart(chosen.numbers) + "\n";
   return chosen;
 }
 
@@ -111,20 +103,26 @@ int CheckThreads() {
 }
 
 // The refusal of a shape too large for the time given.
-void CheckTime(const WheelShape& shape, const std::optional<double>& seconds) {
+void CheckSeconds(const std::optional<double>& seconds) {
   if (seconds && !(*seconds > 0 && *seconds <= kMostSeconds)) {
     throw CommandError(kExitUsage, "--seconds", "give a time from more than 0 up to 86400");
   }
+}
+
+// The refusal of a shape of more than 10 million M-sets whose work, at
+// setsPerSecond, takes longer than --seconds (default 10).
+void CheckTime(const WheelShape& shape, const std::optional<double>& seconds, double setsPerSecond,
+               const char* work) {
   const uint64_t sets = DrawnSets(shape);
   if (sets <= kSetsWithoutSeconds) return;
-  const double needed = std::ceil(static_cast<double>(sets) / kSetsPerSecond);
-  if (seconds && *seconds >= needed) return;
+  const double needed = std::ceil(static_cast<double>(sets) / setsPerSecond);
+  if (seconds.value_or(kDefaultSeconds) >= needed) return;
   throw CommandError(kExitUsage, "wheel",
                      "there are " + std::to_string(sets) + " sets of " +
-                         std::to_string(shape.guarantee.drawn) +
-                         " numbers to cover and check; that takes about " +
-                         std::to_string(static_cast<long>(needed)) + " seconds: give --seconds " +
-                         std::to_string(static_cast<long>(needed)) + " or more");
+                         std::to_string(shape.guarantee.drawn) + " numbers to " + work +
+                         "; that takes about " + std::to_string(static_cast<long>(needed)) +
+                         " seconds: give --seconds " + std::to_string(static_cast<long>(needed)) +
+                         " or more");
 }
 
 std::string GuaranteeText(const WheelGuarantee& g) {
@@ -219,10 +217,12 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
   if (const std::optional<std::string> problem = ShapeProblem(shape)) {
     throw CommandError(kExitUsage, "wheel", *problem);
   }
-  CheckTime(shape, options.seconds);
+  CheckSeconds(options.seconds);
 
   if (!options.verify.empty()) {
     const std::vector<Ticket> tickets = ReadTickets(options.verify, shape, chosen.numbers);
+    const double words = std::ceil(static_cast<double>(std::max<size_t>(1, tickets.size())) / 64);
+    CheckTime(shape, options.seconds, kCheckedSetsPerSecond / words, "check");
     const WheelCheck check = CheckWheel(shape, tickets, CheckThreads());
     if (options.json) {
       Json json = WheelJson(chosen, shape, AsNumbers(tickets, chosen.numbers), check.holds);
@@ -236,7 +236,7 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
       throw CommandError(kExitData, options.verify,
                          "the guarantee " + GuaranteeText(guarantee) + " fails: no ticket holds " +
                              std::to_string(guarantee.match) + " of " +
-                             Joined(NumbersOf(check.uncovered, chosen.numbers), "-"));
+                             TicketText(NumbersOf(check.uncovered, chosen.numbers)));
     }
     return kExitOk;
   }
@@ -247,6 +247,7 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
                            std::to_string(guarantee.drawn) +
                            " numbers to cover; krv wheel builds wheels for up to 50000000");
   }
+  CheckTime(shape, options.seconds, kSetsPerSecond, "cover and check");
   const std::optional<uint64_t> bound = SchonheimBound(shape);
   if (bound && *bound > kWheelMostTickets) {
     throw CommandError(kExitUsage, "wheel",
@@ -263,7 +264,7 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
   if (!check.holds) {
     throw CommandError(kExitData, "wheel",
                        "the wheel built failed its check at " +
-                           Joined(NumbersOf(check.uncovered, chosen.numbers), "-") +
+                           TicketText(NumbersOf(check.uncovered, chosen.numbers)) +
                            "; nothing is printed");
   }
   if (built->stoppedByClock) {

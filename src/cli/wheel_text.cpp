@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
+#include "analysis/picks.h"
 #include "cli/command_error.h"
 
 namespace krv {
@@ -99,13 +99,11 @@ TicketLine ParseTicketLine(std::string_view line) {
   return ticket;
 }
 
-std::string TicketText(std::span<const int> numbers) {
-  std::string text;
-  char field[8];
-  for (size_t i = 0; i < numbers.size(); ++i) {
-    std::snprintf(field, sizeof field, "%s%02d", i ? "-" : "", numbers[i]);
-    text += field;
-  }
+std::string TicketText(std::span<const int> numbers) { return MakeNumberLine(numbers).substr(1); }
+
+std::string NumbersApart(std::span<const int> numbers) {
+  std::string text = TicketText(numbers);
+  std::replace(text.begin(), text.end(), '-', ' ');
   return text;
 }
 

@@ -32,5 +32,7 @@ TicketLine ParseTicketLine(std::string_view line);
 
 // A ticket as printed: its numbers in two digits joined by "-".
 std::string TicketText(std::span<const int> numbers);
+// The same numbers apart by blanks ("01 02 03").
+std::string NumbersApart(std::span<const int> numbers);
 
 }  // namespace krv

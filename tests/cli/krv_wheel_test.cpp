@@ -120,6 +120,14 @@ TEST_F(CliWheel, VerifyNamesASetNoTicketCovers) {
     EXPECT_EQ(result.status, 2) << b.bytes;
     EXPECT_EQ(result.err, b.err);
   }
+  // The check alone of 1,120,529,256 sets goes beyond the default 10 s.
+  WriteFile("one.txt", "01-02-03-04-05-06\n");
+  const testing::KrvResult huge =
+      Krv({"wheel", "--verify", "one.txt", "1-99", "--pick", "6", "--guarantee", "6if6"});
+  EXPECT_EQ(huge.status, 1);
+  EXPECT_EQ(huge.err,
+            "krv: wheel: there are 1120529256 sets of 6 numbers to check; that takes about 23 "
+            "seconds: give --seconds 23 or more\n");
   std::vector<std::string> missing = fano;
   missing[2] = "none.txt";
   EXPECT_EQ(Krv(missing).err, "krv: none.txt: cannot be read\n");
