@@ -161,7 +161,10 @@ class Annealer {
   // Anneals the current tickets until no set is uncovered (true) or the
   // search freezes or runs out of work (false).
   bool Anneal() {
+    // After a success the search goes on no hotter than it ended: heating
+    // up again would undo the order it has found.
     double temperature = StartTemperature();
+    if (lastTemperature_ > 0) temperature = std::min(temperature, lastTemperature_);
     const size_t level =
         std::max<size_t>(200, tickets_.size() * static_cast<size_t>(shape_.pick) * 2);
     size_t bestCount = counts_.UncoveredCount();
@@ -197,6 +200,7 @@ class Annealer {
       if (++stale >= kFrozenLevels) return false;
       temperature *= kCooling;
     }
+    lastTemperature_ = temperature;
     return true;
   }
 
@@ -209,6 +213,7 @@ class Annealer {
   CoverCounts::Swap swap_, spare_;
   NumberMask drawn_;
   uint64_t steps_ = 0;
+  double lastTemperature_ = 0;  // where the last successful anneal ended
   bool clockStopped_ = false;
 };
 
