@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 // The work one search does in a second on one core of a present-day
 // machine, in the steps of SearchLimits.
-constexpr double kStepsPerSecond = 40e6;
+constexpr double kStepsPerSecond = 60e6;
 // A search gives up after this many failed attempts in a row at one size.
 constexpr int kAttempts = 16;
 // Beyond this many M-sets a shape that allows it is split in two.
@@ -28,25 +28,43 @@ void Sort(std::vector<Ticket>& tickets) {
   std::sort(tickets.begin(), tickets.end());
 }
 
-std::optional<BuiltWheel> Build(const WheelShape& shape, double seconds, uint64_t seed,
-                                Clock::time_point deadline);
+BuiltWheel Build(const WheelShape& shape, double seconds, uint64_t seed,
+                 Clock::time_point deadline);
+
+BuiltWheel Failed(WheelFailure failure) {
+  BuiltWheel built;
+  built.failure = failure;
+  return built;
+}
+
+WheelFailure FailureOf(GreedyEnd end) {
+  return end == GreedyEnd::kOutOfTime ? WheelFailure::kOutOfTime : WheelFailure::kTooManyTickets;
+}
+
+// The size of the greedy wheel of the shape; 0 when there is none in time.
+size_t GreedySize(const WheelShape& shape, uint64_t seed, Clock::time_point deadline) {
+  const GreedyResult greedy = GreedyWheel(shape, seed, {kWheelMostTickets, deadline});
+  return greedy.end == GreedyEnd::kComplete ? greedy.tickets.size() : 0;
+}
 
 // Searches from the greedy start. Search i has the seed seed * searches + i;
 // of the smallest wheels found the one of the lowest search wins. A search
 // stops early once a search before it has reached the lower bound, which it
 // could only tie.
-std::optional<BuiltWheel> Search(const WheelShape& shape, double seconds, uint64_t seed,
-                                 Clock::time_point deadline) {
-  const std::optional<std::vector<Ticket>> start = GreedyWheel(shape, seed, kWheelMostTickets);
-  if (!start) return std::nullopt;
+BuiltWheel Search(const WheelShape& shape, double seconds, uint64_t seed,
+                  Clock::time_point deadline) {
+  const GreedyResult greedy = GreedyWheel(shape, seed, {kWheelMostTickets, deadline});
+  if (greedy.end != GreedyEnd::kComplete) return Failed(FailureOf(greedy.end));
+  const std::vector<Ticket>* start = &greedy.tickets;
   const std::optional<uint64_t> bound = SchonheimBound(shape);
   BuiltWheel built;
   built.tickets = *start;
   if (bound && start->size() <= *bound) return built;
+  const int searches = WheelSearches(shape);
 
-  std::vector<SearchResult> results(kWheelSearches);
-  std::atomic<int> firstAtBound{kWheelSearches};
-  std::vector<std::atomic<bool>> stop(kWheelSearches);
+  std::vector<SearchResult> results(static_cast<size_t>(searches));
+  std::atomic<int> firstAtBound{searches};
+  std::vector<std::atomic<bool>> stop(static_cast<size_t>(searches));
   auto run = [&](int i) {
     SearchLimits limits;
     limits.steps = static_cast<uint64_t>(seconds * kStepsPerSecond);
@@ -54,18 +72,17 @@ std::optional<BuiltWheel> Search(const WheelShape& shape, double seconds, uint64
     limits.target = bound.value_or(0);
     limits.attempts = kAttempts;
     limits.stop = &stop[static_cast<size_t>(i)];
-    results[static_cast<size_t>(i)] =
-        ShrinkWheel(shape, *start, seed * kWheelSearches + static_cast<uint64_t>(i), limits);
+    results[static_cast<size_t>(i)] = ShrinkWheel(
+        shape, *start, seed * static_cast<uint64_t>(searches) + static_cast<uint64_t>(i), limits);
     if (bound && results[static_cast<size_t>(i)].tickets.size() <= *bound) {
       int seen = firstAtBound.load();
       while (i < seen && !firstAtBound.compare_exchange_weak(seen, i)) {
       }
-      for (int later = i + 1; later < kWheelSearches; ++later)
-        stop[static_cast<size_t>(later)] = true;
+      for (int later = i + 1; later < searches; ++later) stop[static_cast<size_t>(later)] = true;
     }
   };
   std::vector<std::thread> threads;
-  for (int i = 1; i < kWheelSearches; ++i) threads.emplace_back(run, i);
+  for (int i = 1; i < searches; ++i) threads.emplace_back(run, i);
   run(0);
   for (std::thread& t : threads) t.join();
 
@@ -84,8 +101,8 @@ std::optional<BuiltWheel> Search(const WheelShape& shape, double seconds, uint64
 // numbers among the first a has x >= T there, or else M - x >= M - T + 1
 // among the other b, so one of the two wheels holds T of them. The size of
 // a is the one whose two greedy wheels are smallest together.
-std::optional<BuiltWheel> Split(const WheelShape& shape, double seconds, uint64_t seed,
-                                Clock::time_point deadline) {
+BuiltWheel Split(const WheelShape& shape, double seconds, uint64_t seed,
+                 Clock::time_point deadline) {
   const int v = shape.numbers, k = shape.pick, t = shape.guarantee.match;
   const int rest = shape.guarantee.drawn - t + 1;
   int bestA = 0;
@@ -93,36 +110,39 @@ std::optional<BuiltWheel> Split(const WheelShape& shape, double seconds, uint64_
   for (int a = k; v - a >= std::max(k, rest); ++a) {
     const WheelShape first{a, k, {t, t}}, second{v - a, k, {t, rest}};
     if (DrawnSets(second) > kSplitAbove || DrawnSets(first) > kSplitAbove) continue;
-    const auto one =
-        KnownDesign(first) ? KnownDesign(first) : GreedyWheel(first, seed, kWheelMostTickets);
-    const auto two = GreedyWheel(second, seed, kWheelMostTickets);
-    if (!one || !two) continue;
-    if (bestA == 0 || one->size() + two->size() < bestSize) {
+    const size_t one =
+        KnownDesign(first) ? KnownDesign(first)->size() : GreedySize(first, seed, deadline);
+    const size_t two = GreedySize(second, seed, deadline);
+    if (one == 0 || two == 0) continue;
+    if (bestA == 0 || one + two < bestSize) {
       bestA = a;
-      bestSize = one->size() + two->size();
+      bestSize = one + two;
     }
   }
-  if (bestA == 0) return std::nullopt;
+  if (bestA == 0) {
+    return Failed(Clock::now() >= deadline ? WheelFailure::kOutOfTime
+                                           : WheelFailure::kTooManyTickets);
+  }
   const WheelShape first{bestA, k, {t, t}}, second{v - bestA, k, {t, rest}};
   // A built-in design takes no time: the other group then has all of it.
   const bool designed = KnownDesign(first).has_value();
-  const std::optional<BuiltWheel> one = Build(first, seconds / 2, seed, deadline);
-  const std::optional<BuiltWheel> two =
-      Build(second, designed ? seconds : seconds / 2, seed, deadline);
-  if (!one || !two) return std::nullopt;
-  BuiltWheel built = *one;
+  const BuiltWheel one = Build(first, seconds / 2, seed, deadline);
+  if (one.failure != WheelFailure::kNone) return one;
+  const BuiltWheel two = Build(second, designed ? seconds : seconds / 2, seed, deadline);
+  if (two.failure != WheelFailure::kNone) return two;
+  BuiltWheel built = one;
   built.knownDesign = false;
-  built.stoppedByClock |= two->stoppedByClock;
-  for (Ticket ticket : two->tickets) {
+  built.stoppedByClock |= two.stoppedByClock;
+  for (Ticket ticket : two.tickets) {
     for (int& n : ticket) n += bestA;
     built.tickets.push_back(std::move(ticket));
   }
-  if (built.tickets.size() > kWheelMostTickets) return std::nullopt;
+  if (built.tickets.size() > kWheelMostTickets) return Failed(WheelFailure::kTooManyTickets);
   return built;
 }
 
-std::optional<BuiltWheel> Build(const WheelShape& shape, double seconds, uint64_t seed,
-                                Clock::time_point deadline) {
+BuiltWheel Build(const WheelShape& shape, double seconds, uint64_t seed,
+                 Clock::time_point deadline) {
   if (std::optional<std::vector<Ticket>> design = KnownDesign(shape)) {
     BuiltWheel built;
     built.tickets = std::move(*design);
@@ -138,11 +158,13 @@ std::optional<BuiltWheel> Build(const WheelShape& shape, double seconds, uint64_
 
 }  // namespace
 
-std::optional<BuiltWheel> BuildWheel(const WheelRequest& request) {
+int WheelSearches(const WheelShape& shape) { return DrawnSets(shape) > 4'000'000 ? 1 : 4; }
+
+BuiltWheel BuildWheel(const WheelRequest& request) {
   const Clock::time_point deadline =
       Clock::now() + std::chrono::microseconds(static_cast<int64_t>(request.seconds * 1e6));
-  std::optional<BuiltWheel> built = Build(request.shape, request.seconds, request.seed, deadline);
-  if (built) Sort(built->tickets);
+  BuiltWheel built = Build(request.shape, request.seconds, request.seed, deadline);
+  Sort(built.tickets);
   return built;
 }
 

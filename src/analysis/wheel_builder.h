@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "analysis/wheel_shape.h"
@@ -23,18 +22,26 @@ struct WheelRequest {
   uint64_t seed = 1;
 };
 
+enum class WheelFailure {
+  kNone,
+  kTooManyTickets,  // more than kWheelMostTickets
+  kOutOfTime,       // not even the greedy start was done in time
+};
+
 struct BuiltWheel {
+  WheelFailure failure = WheelFailure::kNone;
   std::vector<Ticket> tickets;  // ascending, in lexicographic order
   bool knownDesign = false;     // a built-in design, not searched for
   bool stoppedByClock = false;  // the clock, not the work allowance, ended a search
 };
 
-// The wheel, or nothing when it would need more than kWheelMostTickets. The
-// result is not yet checked: CheckWheel is the proof.
-std::optional<BuiltWheel> BuildWheel(const WheelRequest& request);
+// The wheel, unless it fails. The result is not yet checked: CheckWheel is
+// the proof.
+BuiltWheel BuildWheel(const WheelRequest& request);
 
-// The number of independent searches run side by side. Fixed, so that the
-// result does not depend on the machine's cores.
-inline constexpr int kWheelSearches = 4;
+// The number of independent searches run side by side: fixed for a shape,
+// so that the result does not depend on the machine's cores; one only for
+// shapes of more than 4 million M-sets, whose state takes 10 bytes a set.
+int WheelSearches(const WheelShape& shape);
 
 }  // namespace krv

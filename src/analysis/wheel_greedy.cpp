@@ -7,15 +7,22 @@
 
 namespace krv {
 
-std::optional<std::vector<Ticket>> GreedyWheel(const WheelShape& shape, uint64_t seed,
-                                               size_t mostTickets) {
+GreedyResult GreedyWheel(const WheelShape& shape, uint64_t seed, const GreedyLimits& limits) {
   CoverCounts counts(shape);
   WheelRandom random(seed);
-  std::vector<Ticket> wheel;
+  GreedyResult result;
+  std::vector<Ticket>& wheel = result.tickets;
   const int m = shape.guarantee.drawn, t = shape.guarantee.match;
   std::vector<int> set(static_cast<size_t>(m));
   while (counts.UncoveredCount() > 0) {
-    if (wheel.size() >= mostTickets) return std::nullopt;
+    if (wheel.size() >= limits.mostTickets) {
+      result.end = GreedyEnd::kTooManyTickets;
+      return result;
+    }
+    if (std::chrono::steady_clock::now() >= limits.deadline) {
+      result.end = GreedyEnd::kOutOfTime;
+      return result;
+    }
     ColexUnrank(counts.UncoveredAt(random.Below(counts.UncoveredCount())), m, set);
     // T numbers of the set, chosen at random.
     std::vector<int> pool = set;
@@ -44,7 +51,7 @@ std::optional<std::vector<Ticket>> GreedyWheel(const WheelShape& shape, uint64_t
     counts.Add(ticket);
     wheel.push_back(std::move(ticket));
   }
-  return wheel;
+  return result;
 }
 
 }  // namespace krv

@@ -3,17 +3,28 @@
 // with the number that covers the most sets still uncovered.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "analysis/wheel_shape.h"
 
 namespace krv {
 
-// A complete wheel of the shape, or nothing when it would need more than
-// mostTickets tickets.
-std::optional<std::vector<Ticket>> GreedyWheel(const WheelShape& shape, uint64_t seed,
-                                               size_t mostTickets);
+struct GreedyLimits {
+  size_t mostTickets = 0;
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+};
+
+enum class GreedyEnd { kComplete, kTooManyTickets, kOutOfTime };
+
+struct GreedyResult {
+  std::vector<Ticket> tickets;  // a complete wheel when end is kComplete
+  GreedyEnd end = GreedyEnd::kComplete;
+};
+
+// A complete wheel of the shape, unless it needs more than
+// limits.mostTickets tickets or the deadline comes first.
+GreedyResult GreedyWheel(const WheelShape& shape, uint64_t seed, const GreedyLimits& limits);
 
 }  // namespace krv

@@ -3,6 +3,7 @@
 // --verify, the check of the tickets of a file.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -123,6 +124,12 @@ void CheckTime(const WheelShape& shape, const std::optional<double>& seconds, do
                          "; that takes about " + std::to_string(static_cast<long>(needed)) +
                          " seconds: give --seconds " + std::to_string(static_cast<long>(needed)) +
                          " or more");
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
 }
 
 std::string GuaranteeText(const WheelGuarantee& g) {
@@ -254,24 +261,29 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
                        "the wheel needs at least " + std::to_string(*bound) +
                            " tickets; krv wheel builds wheels of up to 5000");
   }
-  const std::optional<BuiltWheel> built =
-      BuildWheel({shape, options.seconds.value_or(kDefaultSeconds), options.seed});
-  if (!built) {
+  const double seconds = options.seconds.value_or(kDefaultSeconds);
+  const BuiltWheel built = BuildWheel({shape, seconds, options.seed});
+  if (built.failure == WheelFailure::kTooManyTickets) {
     throw CommandError(kExitUsage, "wheel",
                        "the wheel would need more than 5000 tickets; krv wheel builds up to 5000");
   }
-  const WheelCheck check = CheckWheel(shape, built->tickets, CheckThreads());
+  if (built.failure == WheelFailure::kOutOfTime) {
+    throw CommandError(kExitUsage, "wheel",
+                       "not even a first wheel was done in " + SecondsText(seconds) +
+                           " seconds: give more --seconds");
+  }
+  const WheelCheck check = CheckWheel(shape, built.tickets, CheckThreads());
   if (!check.holds) {
     throw CommandError(kExitData, "wheel",
                        "the wheel built failed its check at " +
                            TicketText(NumbersOf(check.uncovered, chosen.numbers)) +
                            "; nothing is printed");
   }
-  if (built->stoppedByClock) {
+  if (built.stoppedByClock) {
     context.err << "krv: wheel: the search ran out of time before its planned work; another run "
                    "may give another wheel\n";
   }
-  const std::vector<std::vector<int>> tickets = AsNumbers(built->tickets, chosen.numbers);
+  const std::vector<std::vector<int>> tickets = AsNumbers(built.tickets, chosen.numbers);
   if (options.json) {
     context.out << WheelJson(chosen, shape, tickets, check.holds).dump() << "\n";
     return kExitOk;

@@ -165,29 +165,35 @@ TEST(WheelBuilder, ReachesTheKnownSmallestWheels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.shape.numbers) + "/" + std::to_string(c.shape.pick));
-    const std::optional<BuiltWheel> built = BuildWheel({c.shape, 20, 1});
-    ASSERT_TRUE(built);
-    EXPECT_EQ(built->tickets.size(), c.smallest);
-    EXPECT_TRUE(CheckWheel(c.shape, built->tickets, 4).holds);
-    EXPECT_TRUE(std::is_sorted(built->tickets.begin(), built->tickets.end()));
+    const BuiltWheel built = BuildWheel({c.shape, 20, 1});
+    ASSERT_EQ(built.failure, WheelFailure::kNone);
+    EXPECT_EQ(built.tickets.size(), c.smallest);
+    EXPECT_TRUE(CheckWheel(c.shape, built.tickets, 4).holds);
+    EXPECT_TRUE(std::is_sorted(built.tickets.begin(), built.tickets.end()));
   }
 }
 
 TEST(WheelBuilder, TheSameSeedGivesTheSameWheel) {
   const WheelShape shape{13, 3, {2, 2}};
-  const std::optional<BuiltWheel> one = BuildWheel({shape, 20, 7});
-  const std::optional<BuiltWheel> two = BuildWheel({shape, 20, 7});
-  ASSERT_TRUE(one && two);
-  EXPECT_EQ(one->tickets, two->tickets);
+  const BuiltWheel one = BuildWheel({shape, 20, 7});
+  const BuiltWheel two = BuildWheel({shape, 20, 7});
+  ASSERT_EQ(one.failure, WheelFailure::kNone);
+  EXPECT_EQ(one.tickets, two.tickets);
 }
 
-TEST(WheelBuilder, RefusesWheelsOfTooManyTickets) {
+TEST(WheelBuilder, GivesUpOnWheelsOfTooManyTickets) {
   // 3 if 3 in threes: every 3-set is a ticket of its own, 4060 of 30
   // numbers, 9880 of 40, past the limit.
-  const std::optional<BuiltWheel> thirty = BuildWheel({{30, 3, {3, 3}}, 1, 1});
-  ASSERT_TRUE(thirty);
-  EXPECT_EQ(thirty->tickets.size(), 4060u);
-  EXPECT_FALSE(BuildWheel({{40, 3, {3, 3}}, 1, 1}));
+  const BuiltWheel thirty = BuildWheel({{30, 3, {3, 3}}, 5, 1});
+  ASSERT_EQ(thirty.failure, WheelFailure::kNone);
+  EXPECT_EQ(thirty.tickets.size(), 4060u);
+  EXPECT_EQ(BuildWheel({{40, 3, {3, 3}}, 5, 1}).failure, WheelFailure::kTooManyTickets);
+}
+
+TEST(WheelBuilder, StopsAGreedyStartThatOutlastsTheTime) {
+  // 4 if 6 of 30 numbers: 593,775 sets, far too many for a greedy start in
+  // a millisecond.
+  EXPECT_EQ(BuildWheel({{30, 6, {4, 6}}, 0.001, 1}).failure, WheelFailure::kOutOfTime);
 }
 
 }  // namespace
