@@ -14,7 +14,7 @@
 
 namespace krv {
 
-// The most M-sets a wheel is built for: the state takes 6 bytes a set.
+// The most M-sets a wheel is built for: the state takes 10 bytes a set.
 inline constexpr uint64_t kWheelMostBuiltSets = 50'000'000;
 
 class CoverCounts {
