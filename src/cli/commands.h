@@ -33,5 +33,6 @@ void AddTableCommands(CLI::App& app, CommandRun& run);
 void AddBacktestCommand(CLI::App& app, CommandRun& run);
 void AddCheckCommand(CLI::App& app, CommandRun& run);
 void AddPatternsCommand(CLI::App& app, CommandRun& run);
+void AddWheelCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace krv

@@ -69,6 +69,7 @@ int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostre
   AddBacktestCommand(app, run);
   AddCheckCommand(app, run);
   AddPatternsCommand(app, run);
+  AddWheelCommand(app, run);
 
   try {
     app.parse(argc, argv);
