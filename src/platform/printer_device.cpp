@@ -162,11 +162,18 @@ int FilePrinter::Open() {
 
 bool FilePrinter::Write(std::string_view bytes) {
   reason_.clear();
-  const int fd = Open();
+  const int fd = held_ >= 0 ? held_ : Open();
   if (fd < 0) return false;
   int error = WriteWithin(fd, bytes, waitMs_);
-  // A device or a full disk may only report the failure on close.
-  if (::close(fd) != 0 && error == 0) error = errno;
+  struct stat st;
+  const bool keep = error == 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode);
+  if (keep) {
+    held_ = fd;
+  } else {
+    held_ = -1;
+    // A device or a full disk may only report the failure on close.
+    if (::close(fd) != 0 && error == 0) error = errno;
+  }
   if (error == ETIMEDOUT) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", waitMs_ / 1000.0);
@@ -175,6 +182,16 @@ bool FilePrinter::Write(std::string_view bytes) {
     reason_ = ReasonOf(error);
   }
   return error == 0;
+}
+
+bool FilePrinter::EndReport() { return CloseHeld(); }
+
+bool FilePrinter::CloseHeld() {
+  if (held_ < 0) return true;
+  const int fd = std::exchange(held_, -1);
+  if (::close(fd) == 0) return true;
+  reason_ = ReasonOf(errno);
+  return false;
 }
 
 bool SpoolerPrinter::Write(std::string_view bytes) {

@@ -39,7 +39,10 @@ struct PrinterGuard {
   std::function<bool(std::string_view name)> isDataFile;
 };
 
-// Appends every output to one file or device, opened for each output.
+// Appends every output to one file or device. A regular file is opened for
+// each output, so that a failure shows at that output; a pipe or a device
+// stays open from the first output of a report to its end, since a reader
+// of a pipe takes a close as the end of what it reads.
 class FilePrinter : public Printer {
  public:
   // path as the user named it; the printer file of the data folder when
@@ -50,7 +53,12 @@ class FilePrinter : public Printer {
         guard_(std::move(guard)),
         inDataFolder_(inDataFolder),
         waitMs_(waitMs) {}
+  ~FilePrinter() override { CloseHeld(); }
+  FilePrinter(const FilePrinter&) = delete;
+  FilePrinter& operator=(const FilePrinter&) = delete;
   bool Write(std::string_view bytes) override;
+  bool EndReport() override;
+  void AbandonReport() override { CloseHeld(); }
   std::string FailureReason() const override { return reason_; }
   const std::string& Path() const { return path_; }
 
@@ -59,12 +67,16 @@ class FilePrinter : public Printer {
   int Open();
   // The refusal when the open regular file fd is a data file of the folder.
   std::string DataFileRefusal(int fd) const;
+  // Closes the pipe or device held open for the report; false with
+  // reason_ set when the close reports a failure.
+  bool CloseHeld();
 
   std::string path_;
   PrinterGuard guard_;
   bool inDataFolder_;
   int waitMs_;
   std::string reason_;
+  int held_ = -1;  // the pipe or device of the report under way
 };
 
 // Collects a report and hands it to the spooler as one job at its end.

@@ -26,8 +26,14 @@ e2e_keys Space
 e2e_wait_for "PRINTER NOT READY" || e2e_fail "a pipe nobody reads froze the listing"
 cat "$work/printer" > "$work/printed" &
 reader=$!
-sleep 0.2
-e2e_keys Space
+# The reader may take a moment to open the pipe on a busy machine: every key
+# retries, so a key is pressed until the listing has gone out.
+for _ in $(seq 1 30); do
+  sleep 0.2
+  e2e_keys Space
+  sleep 0.3
+  e2e_screen | grep -qF "PRINTER NOT READY" || break
+done
 e2e_wait_gone "PRINTER NOT READY" || e2e_fail "the box stayed after the key"
 wait "$reader"
 grep -q "PICK3 database list complete!" "$work/printed" || e2e_fail "the listing did not arrive"

@@ -201,6 +201,32 @@ TEST_F(PrinterTest, APipeNobodyReadsIsNotReadyAndNeverHangs) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// A reader of a pipe stops at the first close: the pipe stays open from the
+// first line of a report to its end, so every line reaches the reader.
+TEST_F(PrinterTest, APipeGetsTheWholeReportBeforeItsEnd) {
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  FilePrinter printer(fifo.string());
+  for (const char* line : {"LINE 1\r\n", "LINE 2\r\n", "LINE 3\r\n"}) {
+    ASSERT_TRUE(printer.Write(line)) << printer.FailureReason();
+  }
+  std::string got;
+  char buffer[256];
+  // Before the end of the report the writer is still there: no end of file.
+  ssize_t n = read(reader, buffer, sizeof buffer);
+  ASSERT_GT(n, 0);
+  got.append(buffer, static_cast<size_t>(n));
+  EXPECT_EQ(read(reader, buffer, sizeof buffer), -1);
+  EXPECT_EQ(errno, EAGAIN);
+  ASSERT_TRUE(printer.EndReport());
+  while ((n = read(reader, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<size_t>(n));
+  EXPECT_EQ(n, 0);  // the end of the report closed the pipe
+  EXPECT_EQ(got, "LINE 1\r\nLINE 2\r\nLINE 3\r\n");
+  close(reader);
+}
+
 TEST_F(PrinterTest, SpoolerGetsTheWholeReportAsOneJobAndAFailedJobIsSentAgain) {
   const fs::path jobs = dir_ / "jobs";
   const fs::path failFlag = dir_ / "fail";
