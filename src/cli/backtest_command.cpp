@@ -120,20 +120,18 @@ int RunBacktestCommand(const BacktestCommandOptions& options, CommandContext& co
 
 }  // namespace
 
-void AddBacktestCommand(CLI::App& app, CommandRun& run) {
+void AddBacktestCommand(CommandLine& line) {
   auto options = std::make_shared<BacktestCommandOptions>();
-  CLI::App* sub = app.add_subcommand(
-      "backtest", "The picks of an analysis tried on past drawings, beside random picks");
-  sub->add_option("NAME", options->name, "The database")->required();
-  sub->add_option("--window", options->window, "Drawings each analysis counts (at least 10)")
-      ->required();
-  sub->add_option("--display", options->display, DisplayOptionHelp());
-  sub->add_option("--drawings", options->drawings,
-                  "The last M drawings to test (default 100; fewer when the file is short)");
-  sub->add_flag("--json", options->json, "Write the results as JSON");
-  sub->callback([&run, options] {
-    run = [options](CommandContext& c) { return RunBacktestCommand(*options, c); };
-  });
+  line.AddSubcommand("backtest",
+                     "The picks of an analysis tried on past drawings, beside random picks")
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .Add("--window", options->window, "Drawings each analysis counts (at least 10)",
+           Need::kRequired)
+      .Add("--display", options->display, DisplayOptionHelp())
+      .Add("--drawings", options->drawings,
+           "The last M drawings to test (default 100; fewer when the file is short)")
+      .AddFlag("--json", options->json, "Write the results as JSON")
+      .OnRun([options](CommandContext& c) { return RunBacktestCommand(*options, c); });
 }
 
 }  // namespace krv

@@ -204,20 +204,19 @@ int RunCheck(const CheckOptions& options, CommandContext& context) {
 
 }  // namespace
 
-void AddCheckCommand(CLI::App& app, CommandRun& run) {
+void AddCheckCommand(CommandLine& line) {
   auto options = std::make_shared<CheckOptions>();
-  CLI::App* sub = app.add_subcommand(
-      "check", "Tickets held against the drawings, beside what a random ticket matches");
-  sub->add_option("NAME", options->name, "The database")->required();
-  sub->add_option("TICKET", options->tickets,
-                  "A ticket: numbers separated by -, , or blanks (03-15-27-44-61), the bonus "
-                  "ball after + (03-15-27-44-61+09); digits as 347 or 3-4-7");
-  sub->add_option("--tickets", options->ticketFile,
-                  "A file of tickets, one a line, # comments (- for standard input)");
-  sub->add_option("--last", options->last, "Only the last N drawings (default: all)");
-  sub->add_flag("--json", options->json, "Write the results as JSON");
-  sub->callback(
-      [&run, options] { run = [options](CommandContext& c) { return RunCheck(*options, c); }; });
+  line.AddSubcommand("check",
+                     "Tickets held against the drawings, beside what a random ticket matches")
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .Add("TICKET", options->tickets,
+           "A ticket: numbers separated by -, , or blanks (03-15-27-44-61), the bonus "
+           "ball after + (03-15-27-44-61+09); digits as 347 or 3-4-7")
+      .Add("--tickets", options->ticketFile,
+           "A file of tickets, one a line, # comments (- for standard input)")
+      .Add("--last", options->last, "Only the last N drawings (default: all)")
+      .AddFlag("--json", options->json, "Write the results as JSON")
+      .OnRun([options](CommandContext& c) { return RunCheck(*options, c); });
 }
 
 }  // namespace krv

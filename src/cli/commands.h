@@ -1,38 +1,24 @@
-// The subcommands of krv. Each Add*Command registers its subcommand and
-// options on the app; when the subcommand is given, parsing sets run to the
-// command with its options, and the app runs it in the data folder.
+// The subcommands of krv. Each Add*Command declares its subcommand, its
+// arguments and options on the command line, and the work to run when it
+// is chosen.
 #pragma once
 
-#include <CLI/CLI.hpp>
-#include <functional>
-#include <ostream>
-
-#include "data/data_folder.h"
+#include "cli/command_line.h"
 
 namespace krv {
 
-struct CommandContext {
-  std::ostream& out;  // results
-  std::ostream& err;  // errors, one line each
-  DataFolder folder;  // --data, or the current folder
-};
-
-// Runs the chosen command; returns the exit status. Failures may also be
-// thrown as CommandError.
-using CommandRun = std::function<int(CommandContext&)>;
-
-void AddListCommand(CLI::App& app, CommandRun& run);
-void AddCreateCommand(CLI::App& app, CommandRun& run);
-void AddImportCommand(CLI::App& app, CommandRun& run);
-void AddExportCommand(CLI::App& app, CommandRun& run);
-void AddStatsCommand(CLI::App& app, CommandRun& run);
+void AddListCommand(CommandLine& line);
+void AddCreateCommand(CommandLine& line);
+void AddImportCommand(CommandLine& line);
+void AddExportCommand(CommandLine& line);
+void AddStatsCommand(CommandLine& line);
 // analyze, listing and hitchart.
-void AddReportCommands(CLI::App& app, CommandRun& run);
+void AddReportCommands(CommandLine& line);
 // heat and positions.
-void AddTableCommands(CLI::App& app, CommandRun& run);
-void AddBacktestCommand(CLI::App& app, CommandRun& run);
-void AddCheckCommand(CLI::App& app, CommandRun& run);
-void AddPatternsCommand(CLI::App& app, CommandRun& run);
-void AddWheelCommand(CLI::App& app, CommandRun& run);
+void AddTableCommands(CommandLine& line);
+void AddBacktestCommand(CommandLine& line);
+void AddCheckCommand(CommandLine& line);
+void AddPatternsCommand(CommandLine& line);
+void AddWheelCommand(CommandLine& line);
 
 }  // namespace krv

@@ -61,18 +61,15 @@ int RunCreate(const CreateOptions& options, CommandContext& output) {
 
 }  // namespace
 
-void AddCreateCommand(CLI::App& app, CommandRun& run) {
+void AddCreateCommand(CommandLine& line) {
   auto options = std::make_shared<CreateOptions>();
-  CLI::App* create = app.add_subcommand("create", "Create an empty database");
-  create->add_option("NAME", options->name, "1-8 letters, digits or \"-\"; stored in upper case")
-      ->required();
-  create->add_option("--type", options->type, "The game")
-      ->required()
-      ->check(CLI::IsMember({"pick3", "pick4", "lotto5", "lotto6", "lotto7", "bonus"}));
-  create->add_option("--highest", options->highest,
-                     "Highest number that can be drawn, 15-99 (lotto games)");
-  create->callback(
-      [&run, options] { run = [options](CommandContext& o) { return RunCreate(*options, o); }; });
+  line.AddSubcommand("create", "Create an empty database")
+      .Add("NAME", options->name, "1-8 letters, digits or \"-\"; stored in upper case",
+           Need::kRequired)
+      .AddChoice("--type", options->type, {"pick3", "pick4", "lotto5", "lotto6", "lotto7", "bonus"},
+                 "The game", Need::kRequired)
+      .Add("--highest", options->highest, "Highest number that can be drawn, 15-99 (lotto games)")
+      .OnRun([options](CommandContext& o) { return RunCreate(*options, o); });
 }
 
 }  // namespace krv

@@ -33,14 +33,12 @@ int RunExport(const ExportOptions& options, CommandContext& output) {
 
 }  // namespace
 
-void AddExportCommand(CLI::App& app, CommandRun& run) {
+void AddExportCommand(CommandLine& line) {
   auto options = std::make_shared<ExportOptions>();
-  CLI::App* exporter = app.add_subcommand("export", "Write every drawing of a database");
-  exporter->add_option("NAME", options->name, "The database")->required();
-  exporter->add_option("--format", options->format, "csv (default) or json")
-      ->check(CLI::IsMember({"csv", "json"}));
-  exporter->callback(
-      [&run, options] { run = [options](CommandContext& o) { return RunExport(*options, o); }; });
+  line.AddSubcommand("export", "Write every drawing of a database")
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .AddChoice("--format", options->format, {"csv", "json"}, "csv (default) or json")
+      .OnRun([options](CommandContext& o) { return RunExport(*options, o); });
 }
 
 }  // namespace krv

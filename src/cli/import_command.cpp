@@ -165,35 +165,27 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
 
 }  // namespace
 
-void AddImportCommand(CLI::App& app, CommandRun& run) {
+void AddImportCommand(CommandLine& line) {
   auto options = std::make_shared<ImportCommandOptions>();
-  CLI::App* import = app.add_subcommand(
-      "import",
-      "Add the drawings of a CSV (comma, semicolon or tab separated) or JSON file to a database");
-  import->add_option("NAME", options->name, "The database")->required();
-  import->add_option("FILE", options->file, "The file to read; - for standard input")->required();
-  import->add_flag("--dry-run", options->dryRun, "Check and report, write nothing");
-  import->add_option("--date-col", options->columns.dateColumn,
-                     "The date column, by header name or 1-based position "
-                     "(default: the first column holding a date)");
-  import
-      ->add_option("--numbers-col", options->columns.numberColumns,
+  line.AddSubcommand("import",
+                     "Add the drawings of a CSV (comma, semicolon or tab separated) or JSON file "
+                     "to a database")
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .Add("FILE", options->file, "The file to read; - for standard input", Need::kRequired)
+      .AddFlag("--dry-run", options->dryRun, "Check and report, write nothing")
+      .Add("--date-col", options->columns.dateColumn,
+           "The date column, by header name or 1-based position "
+           "(default: the first column holding a date)")
+      .AddRepeated("--numbers-col", options->columns.numberColumns,
                    "A numbers column, by header name or position; repeat for more "
                    "(default: every other column)")
-      ->expected(1)
-      ->allow_extra_args(false)  // one column each time, so FILE after it stays FILE
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  import->add_option("--bonus-col", options->columns.bonusColumn,
-                     "The bonus-ball column (default: a column headed Bonus, Powerball, Mega...,"
-                     " else the last of k + 1 numbers)");
-  import->add_option("--date-format", options->columns.dateFormat,
-                     "The date form, such as %d.%m.%Y (%Y %y %m %d %b)");
-  import->add_flag("--json", options->json, "Write the report as JSON");
-  import->callback(
-      [&run, options] { run = [options](CommandContext& o) { return RunImport(*options, o);
-};
-}  // namespace krv
-);
+      .Add("--bonus-col", options->columns.bonusColumn,
+           "The bonus-ball column (default: a column headed Bonus, Powerball, Mega...,"
+           " else the last of k + 1 numbers)")
+      .Add("--date-format", options->columns.dateFormat,
+           "The date form, such as %d.%m.%Y (%Y %y %m %d %b)")
+      .AddFlag("--json", options->json, "Write the report as JSON")
+      .OnRun([options](CommandContext& o) { return RunImport(*options, o); });
 }
 
 }  // namespace krv

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <exception>
 #include <ios>
+#include <optional>
 #include <string_view>
 
 #include "cli/command_error.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/descriptor_output.h"
 #include "cli/shown_text.h"
@@ -15,70 +17,27 @@
 namespace krv {
 namespace {
 
-// The first word of the command line that is no option of krv itself: the
-// subcommand asked for (empty when there is none).
-std::string SubcommandWord(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word = argv[i];
-    if (word == "--data") {
-      ++i;
-    } else if (!word.starts_with("-")) {
-      return std::string(word);
-    }
-  }
-  return {};
-}
-
-// The one line of a command line that cannot be used, pointing to the help
-// of the subcommand it asked for.
-int UsageError(const CLI::App& app, const CLI::ParseError& e, int argc, const char* const* argv,
-               std::ostream& err) {
-  const std::string word = SubcommandWord(argc, argv);
-  bool known = false;
-  for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
-    known = known || sub->get_name() == word;
-  }
-  if (!word.empty() && !known) {
-    err << "krv: no subcommand named \"" << ShownName(word) << "\" (krv --help lists them)\n";
-  } else {
-    err << "krv: " << VisibleText(e.what()) << " (krv " << (known ? word + " " : "")
-        << "--help tells the usage)\n";
-  }
-  return kExitUsage;
-}
-
 int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app(
-      "The command-line tool of QUORVANE GOLD: import, export, analyses, reports, "
-      "statistics and a backtest on the data folder of KRV30.",
-      "krv");
+  CommandLine line("krv",
+                   "The command-line tool of QUORVANE GOLD: import, export, analyses, reports, "
+                   "statistics and a backtest on the data folder of KRV30.",
+                   kKrvVersion);
   std::string dataFolder;
-  app.add_option("--data", dataFolder, "The data folder (default: the current folder)");
-  app.set_version_flag("--version", kKrvVersion);
-  app.require_subcommand(1);
-  app.fallthrough();
+  line.AddGlobal("--data", dataFolder, "The data folder (default: the current folder)");
+  AddListCommand(line);
+  AddCreateCommand(line);
+  AddImportCommand(line);
+  AddExportCommand(line);
+  AddReportCommands(line);
+  AddTableCommands(line);
+  AddStatsCommand(line);
+  AddBacktestCommand(line);
+  AddCheckCommand(line);
+  AddPatternsCommand(line);
+  AddWheelCommand(line);
 
-  CommandRun run;
-  AddListCommand(app, run);
-  AddCreateCommand(app, run);
-  AddImportCommand(app, run);
-  AddExportCommand(app, run);
-  AddReportCommands(app, run);
-  AddTableCommands(app, run);
-  AddStatsCommand(app, run);
-  AddBacktestCommand(app, run);
-  AddCheckCommand(app, run);
-  AddPatternsCommand(app, run);
-  AddWheelCommand(app, run);
-
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-      return app.exit(e, out, err);
-    }
-    return UsageError(app, e, argc, argv, err);
-  }
+  if (const std::optional<int> ended = line.Parse(argc, argv, out, err)) return *ended;
+  const CommandRun& run = line.Chosen();
   CommandContext output{out, err, DataFolder()};
   const std::string folder = dataFolder.empty() ? "." : dataFolder;
   const FileResult opened = DataFolder::Open(folder, output.folder);

@@ -78,13 +78,12 @@ int RunList(const ListOptions& options, CommandContext& output) {
 
 }  // namespace
 
-void AddListCommand(CLI::App& app, CommandRun& run) {
+void AddListCommand(CommandLine& line) {
   auto options = std::make_shared<ListOptions>();
-  CLI::App* list = app.add_subcommand(
-      "list", "The databases: name, game type, highest number, drawings, first and last date");
-  list->add_flag("--json", options->json, "Write the table as JSON");
-  list->callback(
-      [&run, options] { run = [options](CommandContext& o) { return RunList(*options, o); }; });
+  line.AddSubcommand(
+          "list", "The databases: name, game type, highest number, drawings, first and last date")
+      .AddFlag("--json", options->json, "Write the table as JSON")
+      .OnRun([options](CommandContext& o) { return RunList(*options, o); });
 }
 
 }  // namespace krv

@@ -161,16 +161,15 @@ int RunPatterns(const PatternsOptions& options, CommandContext& context) {
 
 }  // namespace
 
-void AddPatternsCommand(CLI::App& app, CommandRun& run) {
+void AddPatternsCommand(CommandLine& line) {
   auto options = std::make_shared<PatternsOptions>();
-  CLI::App* sub = app.add_subcommand("patterns",
-                                     "Sums, odd/even, low/high, neighbours, repeats, pairs and box "
-                                     "patterns beside a fair drawing");
-  sub->add_option("NAME", options->name, "The database")->required();
-  sub->add_option("--last", options->last, "Only the last N drawings (default: all)");
-  sub->add_flag("--json", options->json, "Write the tables as JSON");
-  sub->callback(
-      [&run, options] { run = [options](CommandContext& c) { return RunPatterns(*options, c); }; });
+  line.AddSubcommand("patterns",
+                     "Sums, odd/even, low/high, neighbours, repeats, pairs and box patterns "
+                     "beside a fair drawing")
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .Add("--last", options->last, "Only the last N drawings (default: all)")
+      .AddFlag("--json", options->json, "Write the tables as JSON")
+      .OnRun([options](CommandContext& c) { return RunPatterns(*options, c); });
 }
 
 }  // namespace krv

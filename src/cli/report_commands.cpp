@@ -87,33 +87,30 @@ int RunHitChart(const ReportOptions& options, CommandContext& context) {
   return SendReport(*report, options.printer, context);
 }
 
-CLI::App* AddReport(CLI::App& app, CommandRun& run, const char* name, const char* description,
-                    int (*command)(const ReportOptions&, CommandContext&),
-                    const std::shared_ptr<ReportOptions>& options) {
-  CLI::App* sub = app.add_subcommand(name, description);
-  sub->add_option("NAME", options->name, "The database")->required();
-  sub->add_flag("--printer", options->printer,
-                "Send the report to the printer, as KRV30 does, instead of standard output");
-  sub->callback([&run, options, command] {
-    run = [options, command](CommandContext& c) { return command(*options, c); };
-  });
+Subcommand AddReport(CommandLine& line, const char* name, const char* description,
+                     int (*command)(const ReportOptions&, CommandContext&),
+                     const std::shared_ptr<ReportOptions>& options) {
+  Subcommand sub = line.AddSubcommand(name, description);
+  sub.Add("NAME", options->name, "The database", Need::kRequired)
+      .AddFlag("--printer", options->printer,
+               "Send the report to the printer, as KRV30 does, instead of standard output")
+      .OnRun([options, command](CommandContext& c) { return command(*options, c); });
   return sub;
 }
 
 }  // namespace
 
-void AddReportCommands(CLI::App& app, CommandRun& run) {
+void AddReportCommands(CommandLine& line) {
   auto analyze = std::make_shared<ReportOptions>();
-  CLI::App* sub = AddReport(app, run, "analyze",
-                            "The printed analysis: the numbers of the last N drawings counted "
-                            "and ranked, and the picks of one display",
-                            RunAnalyze, analyze);
-  sub->add_option("--last", analyze->last,
-                  "The drawings to analyse, 10 up to all of them (default: all)");
-  sub->add_option("--display", analyze->display, DisplayOptionHelp());
-  AddReport(app, run, "listing", "The printed list of every drawing", RunListing,
+  AddReport(line, "analyze",
+            "The printed analysis: the numbers of the last N drawings counted "
+            "and ranked, and the picks of one display",
+            RunAnalyze, analyze)
+      .Add("--last", analyze->last, "The drawings to analyse, 10 up to all of them (default: all)")
+      .Add("--display", analyze->display, DisplayOptionHelp());
+  AddReport(line, "listing", "The printed list of every drawing", RunListing,
             std::make_shared<ReportOptions>());
-  AddReport(app, run, "hitchart", "The printed hit chart of the last 25 drawings", RunHitChart,
+  AddReport(line, "hitchart", "The printed hit chart of the last 25 drawings", RunHitChart,
             std::make_shared<ReportOptions>());
 }
 

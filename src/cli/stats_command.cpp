@@ -202,19 +202,17 @@ int RunStats(const StatsOptions& options, CommandContext& output) {
 
 }  // namespace
 
-void AddStatsCommand(CLI::App& app, CommandRun& run) {
+void AddStatsCommand(CommandLine& line) {
   auto options = std::make_shared<StatsOptions>();
-  CLI::App* stats = app.add_subcommand(
-      "stats", "Times drawn, expected count, gaps and a uniformity test per number");
-  stats->add_option("NAME", options->name, "The database")->required();
-  stats->add_option("--last", options->last,
-                    "Only the last N drawings (default: all); gaps are counted within them");
-  stats->add_option("--bonus-highest", options->bonusHighest,
-                    "The highest bonus ball B, for its table and test over 1..B "
-                    "(default: the highest bonus in the file)");
-  stats->add_flag("--json", options->json, "Write the statistics as JSON");
-  stats->callback(
-      [&run, options] { run = [options](CommandContext& o) { return RunStats(*options, o); }; });
+  line.AddSubcommand("stats", "Times drawn, expected count, gaps and a uniformity test per number")
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .Add("--last", options->last,
+           "Only the last N drawings (default: all); gaps are counted within them")
+      .Add("--bonus-highest", options->bonusHighest,
+           "The highest bonus ball B, for its table and test over 1..B "
+           "(default: the highest bonus in the file)")
+      .AddFlag("--json", options->json, "Write the statistics as JSON")
+      .OnRun([options](CommandContext& o) { return RunStats(*options, o); });
 }
 
 }  // namespace krv

@@ -105,23 +105,20 @@ int RunPositions(const TableOptions& options, CommandContext& context) {
   return kExitOk;
 }
 
-void AddTable(CLI::App& app, CommandRun& run, const char* name, const char* description,
+void AddTable(CommandLine& line, const char* name, const char* description,
               int (*command)(const TableOptions&, CommandContext&)) {
   auto options = std::make_shared<TableOptions>();
-  CLI::App* sub = app.add_subcommand(name, description);
-  sub->add_option("NAME", options->name, "The database")->required();
-  sub->add_flag("--json", options->json, "Write the table as JSON");
-  sub->callback([&run, options, command] {
-    run = [options, command](CommandContext& c) { return command(*options, c); };
-  });
+  line.AddSubcommand(name, description)
+      .Add("NAME", options->name, "The database", Need::kRequired)
+      .AddFlag("--json", options->json, "Write the table as JSON")
+      .OnRun([options, command](CommandContext& c) { return command(*options, c); });
 }
 
 }  // namespace
 
-void AddTableCommands(CLI::App& app, CommandRun& run) {
-  AddTable(app, run, "heat", "How often each number was drawn, rated hot, average or cold",
-           RunHeat);
-  AddTable(app, run, "positions",
+void AddTableCommands(CommandLine& line) {
+  AddTable(line, "heat", "How often each number was drawn, rated hot, average or cold", RunHeat);
+  AddTable(line, "positions",
            "Mean, lowest and highest number at each position, beside a fair drawing's mean",
            RunPositions);
 }

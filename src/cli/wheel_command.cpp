@@ -298,35 +298,31 @@ int RunWheel(const WheelOptions& options, CommandContext& context) {
 
 }  // namespace
 
-void AddWheelCommand(CLI::App& app, CommandRun& run) {
+void AddWheelCommand(CommandLine& line) {
   auto options = std::make_shared<WheelOptions>();
-  CLI::App* wheel = app.add_subcommand(
-      "wheel", "An abbreviated wheel with a guarantee T if M, proved before it is printed");
-  wheel->add_option("NUMBERS", options->numbers,
-                    "The numbers to wheel, 1-99: numbers and ranges such as 1-22 or 3 7 12 19");
-  wheel->add_option("--pick", options->pick,
-                    "The numbers on a ticket (default with --from: the game's)");
-  wheel
-      ->add_option("--guarantee", options->guarantee,
-                   "TifM, such as 3if6: T of the numbers drawn on one ticket if M of them are "
-                   "among the numbers wheeled")
-      ->required();
-  wheel->add_option("--seconds", options->seconds,
-                    "The time the search may take (default 10); over 10 million sets of M "
-                    "need about a second a million");
-  wheel->add_option("--seed", options->seed,
-                    "The seed of the search: the same seed gives the same wheel (default 1)");
-  wheel->add_flag("--json", options->json, "Write the wheel as JSON");
-  wheel->add_option("--from", options->from,
-                    "Wheel the best numbers of this database's analysis instead");
-  wheel->add_option("--display", options->display, "With --from: how many of the best numbers (P)");
-  wheel->add_option("--last", options->last,
-                    "With --from: the drawings to analyse, 10 up to all (default: all)");
-  wheel->add_option("--verify", options->verify,
-                    "Check the tickets of this file (one a line) instead of building a wheel: "
-                    "exit 0 when the guarantee holds, 2 naming a set no ticket covers");
-  wheel->callback(
-      [&run, options] { run = [options](CommandContext& c) { return RunWheel(*options, c); }; });
+  line.AddSubcommand("wheel",
+                     "An abbreviated wheel with a guarantee T if M, proved before it is printed")
+      .Add("NUMBERS", options->numbers,
+           "The numbers to wheel, 1-99: numbers and ranges such as 1-22 or 3 7 12 19")
+      .Add("--pick", options->pick, "The numbers on a ticket (default with --from: the game's)")
+      .Add("--guarantee", options->guarantee,
+           "TifM, such as 3if6: T of the numbers drawn on one ticket if M of them are "
+           "among the numbers wheeled",
+           Need::kRequired)
+      .Add("--seconds", options->seconds,
+           "The time the search may take (default 10); over 10 million sets of M "
+           "need about a second a million")
+      .Add("--seed", options->seed,
+           "The seed of the search: the same seed gives the same wheel (default 1)")
+      .AddFlag("--json", options->json, "Write the wheel as JSON")
+      .Add("--from", options->from, "Wheel the best numbers of this database's analysis instead")
+      .Add("--display", options->display, "With --from: how many of the best numbers (P)")
+      .Add("--last", options->last,
+           "With --from: the drawings to analyse, 10 up to all (default: all)")
+      .Add("--verify", options->verify,
+           "Check the tickets of this file (one a line) instead of building a wheel: "
+           "exit 0 when the guarantee holds, 2 naming a set no ticket covers")
+      .OnRun([options](CommandContext& c) { return RunWheel(*options, c); });
 }
 
 }  // namespace krv
