@@ -82,6 +82,36 @@ class Bar {
   MenuBarChoice Run(bool closeOnReturn, int startMenu, bool flash);
 
  private:
+  // Whether the bar goes on after an event or has its answer.
+  enum class Step { kGoOn, kDone };
+  // What one wait brought: a key, a release of the left button, the buttons
+  // held (any of them may be empty).
+  struct Event {
+    std::string key;
+    ButtonCount release;
+    MouseState state;
+  };
+
+  // --- the steps of a run ---
+  // The bar, its titles and the padded items; the start title highlighted
+  // when the bar was opened from the keyboard.
+  void Prepare(int startMenu, const MouseState& entry);
+  // One event and what the bar does with it.
+  Step Turn(const MouseState& entry, bool& entryTaken);
+  Event WaitForEvent(const MouseState& entry, bool& entryTaken);
+  Step OnLeftHeld(const MouseState& state, bool releaseThisTurn);
+  Step OnRelease(const ButtonCount& release);
+  Step OnKey(const std::string& key);
+  Step OnEnter();
+  void MoveAcrossTitles(int scanCode);
+  void MoveAcrossItems(int scanCode);
+  Step OnEscape();
+  Step OnTitleLetter(int ch);
+  Step OnItemLetter(int ch);
+  // The choice, flashed and with the marks changed; the bar closed when
+  // asked and the item texts stored back.
+  MenuBarChoice Finish(bool closeOnReturn, bool flash);
+
   // --- the menu table ---
   int MenuCount() const { return static_cast<int>(titles_.size()); }
   int ItemCount(int m) const {
@@ -299,7 +329,14 @@ MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
   MouseReleases(p_, button::kLeft, mouse_);
   MouseReleases(p_, button::kRight, mouse_);
   HideMouse(p_, mouse_);
+  Prepare(startMenu, entry);
+  bool entryTaken = entry.buttons == 0;
+  bool done = MenuCount() == 0;
+  while (!done) done = Turn(entry, entryTaken) == Step::kDone;
+  return Finish(closeOnReturn, flash);
+}
 
+void Bar::Prepare(int startMenu, const MouseState& entry) {
   // Nothing highlighted, nothing open.
   cur_ = prev_ = curItem_ = prevItem_ = 0;
   open_ = false;
@@ -342,222 +379,242 @@ MenuBarChoice Bar::Run(bool closeOnReturn, int startMenu, bool flash) {
     HighlightTitle();
     ShowBarHotkeys(true);
   }
+}
 
-  bool entryTaken = entry.buttons == 0;
-  bool done = MenuCount() == 0;
-  while (!done) {
-    // Poll until a key, a release or a held button.
-    ShowMouse(p_, mouse_);
-    std::string key;
-    ButtonCount release;
-    MouseState state;
-    for (;;) {
-      ClearAltFlag(p_);
-      key = PollKey(p_);
-      release = MouseReleases(p_, button::kLeft, mouse_);
-      if (!entryTaken) {
-        state = entry;
-        entryTaken = true;
-      } else {
-        state = ReadMouse(p_, mouse_);
-      }
-      if (!key.empty() || release.count > 0 || state.buttons != 0) break;
-      p_.Idle();
-    }
-    const bool releaseThisTurn = release.count > 0;
+Bar::Step Bar::Turn(const MouseState& entry, bool& entryTaken) {
+  ShowMouse(p_, mouse_);
+  Event event = WaitForEvent(entry, entryTaken);
+  const bool releaseThisTurn = event.release.count > 0;
+  if ((event.state.buttons & 1) && OnLeftHeld(event.state, releaseThisTurn) == Step::kDone)
+    return Step::kDone;
+  // The right button held leaves the bar as Esc does.
+  if (event.state.buttons & 2) {
+    lastKeyEsc_ = true;
+    ErrorChirp(p_, sound_);
+    return Step::kDone;
+  }
+  if (!releaseThisTurn) event.release = MouseReleases(p_, button::kLeft, mouse_);
+  if (event.release.count > 0) {
+    if (OnRelease(event.release) == Step::kDone) return Step::kDone;
+    WaitNoButton();
+  }
+  if (event.key.empty()) {
+    // The button is still held and nothing else came: let time pass.
+    if (event.state.buttons != 0 && event.release.count == 0) p_.Idle();
+    return Step::kGoOn;
+  }
+  return OnKey(event.key);
+}
 
-    // Left button held.
-    if (state.buttons & 1) {
-      if (state.row == barRow_) {
-        for (int m = 1; m <= MenuCount(); ++m) {
-          const Title& t = titles_[m - 1];
-          if (state.col < t.start - 1 || state.col > t.start + t.length) continue;
-          prev_ = cur_;
-          cur_ = m;
-          if (!open_) {
-            openedByPress_ = 1;
-            open_ = true;
-            HighlightTitle();
-            ShowBarHotkeys(false);
-            DropDown();
-            ShowItemHotkeys();
-          } else if (cur_ != prev_) {
-            openedByPress_ = 1;
-            HighlightTitle();
-            DropDown();
-            ShowItemHotkeys();
-          } else if (curItem_ != 0 && ItemCount(cur_) > 0) {
-            UnhighlightItem();
-          }
-        }
-      } else if (OnItemRow(state.row, state.col)) {
-        prevItem_ = curItem_;
-        curItem_ = state.row - barRow_ - 1;
-        if (curItem_ != prevItem_) MoveItemHighlight();
-      } else if (state.row != barRow_ + 1 && open_ && releaseThisTurn) {
-        ErrorChirp(p_, sound_);
-        lastKeyEsc_ = true;
-        break;
-      }
-    }
-
-    // Right button held.
-    if (state.buttons & 2) {
-      lastKeyEsc_ = true;
-      ErrorChirp(p_, sound_);
-      break;
-    }
-
-    // Release.
-    if (!releaseThisTurn) release = MouseReleases(p_, button::kLeft, mouse_);
-    if (release.count > 0) {
-      openedByPress_ *= 2;
-      const int row = release.row;
-      const int col = release.col;
-      if (row == barRow_ && open_) {
-        if (openedByPress_ == 2) {
-          // The release that ends the press which opened the menu: it stays
-          // open with item 1 highlighted.
-          curItem_ = 1;
-          ShowBarHotkeys(false);
-          if (ItemCount(cur_) == 0) break;
-          MoveItemHighlight();
-        } else {
-          // A second click on the open title closes it without a chirp.
-          HideMouse(p_, mouse_);
-          CloseWindow(p_, stack_);
-          ShowMouse(p_, mouse_);
-          open_ = false;
-          lastKeyEsc_ = true;
-          break;
-        }
-      } else if (OnItemRow(row, col)) {
-        if (Item(row - barRow_ - 1).enabled) {
-          curItem_ = row - barRow_ - 1;
-          break;
-        }
-        openedByPress_ = 2;
-        ErrorChirp(p_, sound_);
-      } else if (open_) {
-        CloseMenu();
-        break;
-      }
-      WaitNoButton();
-    }
-
-    if (key.empty()) {
-      // The button is still held and nothing else came: let time pass.
-      if (state.buttons != 0 && release.count == 0) p_.Idle();
-      continue;
-    }
-
-    // Enter.
-    if (key == "\r") {
-      const int count = ItemCount(cur_);
-      if (open_ && count > 0 && !(ValidItem(curItem_) && Item(curItem_).enabled)) {
-        ErrorChirp(p_, sound_);
-        continue;
-      }
-      if (open_ || count == 0) break;
-      DropDown();
-      open_ = true;
-      curItem_ = 1;
-      ShowBarHotkeys(false);
-      MoveItemHighlight();
-      continue;
-    }
-
-    // Extended keys.
-    if (key.size() == 2 && key[0] == '\0') {
-      const int scanCode = static_cast<unsigned char>(key[1]);
-      if (scanCode == scan::kRight || scanCode == scan::kLeft) {
-        prev_ = cur_;
-        cur_ += scanCode == scan::kRight ? 1 : -1;
-        HighlightTitle();
-        if (!open_) {
-          ShowBarHotkeys(true);
-        } else {
-          curItem_ = 1;
-          if (ItemCount(cur_) > 0) {
-            DropDown();
-            MoveItemHighlight();
-          } else {
-            HideMouse(p_, mouse_);
-            CloseWindow(p_, stack_);
-            ShowMouse(p_, mouse_);
-          }
-        }
-        continue;
-      }
-      if (scanCode == scan::kDown || scanCode == scan::kUp) {
-        if (open_ && ItemCount(cur_) > 0) {
-          const int step = scanCode == scan::kDown ? 1 : -1;
-          prevItem_ = curItem_;
-          curItem_ += step;
-          if (IsSeparator(curItem_)) curItem_ += step;
-          MoveItemHighlight();
-        }
-        continue;
-      }
-    }
-
-    // Esc.
-    if (key == "\x1b") {
-      lastKeyEsc_ = true;
-      if (open_) {
-        HideMouse(p_, mouse_);
-        CloseWindow(p_, stack_);
-        ShowMouse(p_, mouse_);
-        open_ = false;
-        HighlightTitle();
-        ErrorChirp(p_, sound_);
-      }
-      break;
-    }
-
-    // Any other key; an extended key counts as the character of its scan code.
-    const int ch = static_cast<unsigned char>(key.size() == 2 && key[0] == '\0' ? key[1] : key[0]);
-    if (!open_) {
-      int found = 0;
-      for (int m = 1; m <= MenuCount() && found == 0; ++m)
-        if (TitleHotkeyMatches(m, ch)) found = m;
-      if (found == 0) {
-        ErrorChirp(p_, sound_);
-        continue;
-      }
-      prev_ = cur_;
-      cur_ = found;
-      curItem_ = 1;
-      const bool hasItems = ItemCount(cur_) > 0;
-      if (hasItems) DropDown();
-      open_ = true;
-      ShowBarHotkeys(false);
-      HighlightTitle();
-      if (!hasItems) break;
-      MoveItemHighlight();
+Bar::Event Bar::WaitForEvent(const MouseState& entry, bool& entryTaken) {
+  // Poll until a key, a release or a held button.
+  Event event;
+  for (;;) {
+    ClearAltFlag(p_);
+    event.key = PollKey(p_);
+    event.release = MouseReleases(p_, button::kLeft, mouse_);
+    if (!entryTaken) {
+      event.state = entry;
+      entryTaken = true;
     } else {
-      int found = 0;
-      for (int k = 1; k <= ItemCount(cur_) && found == 0; ++k) {
-        const WorkItem& it = Item(k);
-        if (it.hotkey == 0 || !it.enabled) continue;
-        // The letter shown at column left + 1 + hotkey: the padded text's
-        // character hotkey + 1.
-        if (it.hotkey > 0 && it.hotkey < static_cast<int>(it.padded.size()) &&
-            LowerAscii(static_cast<unsigned char>(it.padded[it.hotkey])) == LowerAscii(ch))
-          found = k;
+      event.state = ReadMouse(p_, mouse_);
+    }
+    if (!event.key.empty() || event.release.count > 0 || event.state.buttons != 0) return event;
+    p_.Idle();
+  }
+}
+
+Bar::Step Bar::OnLeftHeld(const MouseState& state, bool releaseThisTurn) {
+  if (state.row == barRow_) {
+    for (int m = 1; m <= MenuCount(); ++m) {
+      const Title& t = titles_[m - 1];
+      if (state.col < t.start - 1 || state.col > t.start + t.length) continue;
+      prev_ = cur_;
+      cur_ = m;
+      if (!open_) {
+        openedByPress_ = 1;
+        open_ = true;
+        HighlightTitle();
+        ShowBarHotkeys(false);
+        DropDown();
+        ShowItemHotkeys();
+      } else if (cur_ != prev_) {
+        openedByPress_ = 1;
+        HighlightTitle();
+        DropDown();
+        ShowItemHotkeys();
+      } else if (curItem_ != 0 && ItemCount(cur_) > 0) {
+        UnhighlightItem();
       }
-      if (found == 0) {
-        ErrorChirp(p_, sound_);
-        continue;
-      }
-      prevItem_ = curItem_;
-      curItem_ = found;
+    }
+  } else if (OnItemRow(state.row, state.col)) {
+    prevItem_ = curItem_;
+    curItem_ = state.row - barRow_ - 1;
+    if (curItem_ != prevItem_) MoveItemHighlight();
+  } else if (state.row != barRow_ + 1 && open_ && releaseThisTurn) {
+    ErrorChirp(p_, sound_);
+    lastKeyEsc_ = true;
+    return Step::kDone;
+  }
+  return Step::kGoOn;
+}
+
+Bar::Step Bar::OnRelease(const ButtonCount& release) {
+  openedByPress_ *= 2;
+  const int row = release.row;
+  const int col = release.col;
+  if (row == barRow_ && open_) {
+    if (openedByPress_ == 2) {
+      // The release that ends the press which opened the menu: it stays
+      // open with item 1 highlighted.
+      curItem_ = 1;
+      ShowBarHotkeys(false);
+      if (ItemCount(cur_) == 0) return Step::kDone;
       MoveItemHighlight();
-      break;
+      return Step::kGoOn;
+    }
+    // A second click on the open title closes it without a chirp.
+    HideMouse(p_, mouse_);
+    CloseWindow(p_, stack_);
+    ShowMouse(p_, mouse_);
+    open_ = false;
+    lastKeyEsc_ = true;
+    return Step::kDone;
+  }
+  if (OnItemRow(row, col)) {
+    if (Item(row - barRow_ - 1).enabled) {
+      curItem_ = row - barRow_ - 1;
+      return Step::kDone;
+    }
+    openedByPress_ = 2;
+    ErrorChirp(p_, sound_);
+    return Step::kGoOn;
+  }
+  if (open_) {
+    CloseMenu();
+    return Step::kDone;
+  }
+  return Step::kGoOn;
+}
+
+Bar::Step Bar::OnKey(const std::string& key) {
+  if (key == "\r") return OnEnter();
+  if (key.size() == 2 && key[0] == '\0') {
+    const int scanCode = static_cast<unsigned char>(key[1]);
+    if (scanCode == scan::kRight || scanCode == scan::kLeft) {
+      MoveAcrossTitles(scanCode);
+      return Step::kGoOn;
+    }
+    if (scanCode == scan::kDown || scanCode == scan::kUp) {
+      MoveAcrossItems(scanCode);
+      return Step::kGoOn;
     }
   }
+  if (key == "\x1b") return OnEscape();
+  // Any other key; an extended key counts as the character of its scan code.
+  const int ch = static_cast<unsigned char>(key.size() == 2 && key[0] == '\0' ? key[1] : key[0]);
+  return open_ ? OnItemLetter(ch) : OnTitleLetter(ch);
+}
 
-  // The choice.
+Bar::Step Bar::OnEnter() {
+  const int count = ItemCount(cur_);
+  if (open_ && count > 0 && !(ValidItem(curItem_) && Item(curItem_).enabled)) {
+    ErrorChirp(p_, sound_);
+    return Step::kGoOn;
+  }
+  if (open_ || count == 0) return Step::kDone;
+  DropDown();
+  open_ = true;
+  curItem_ = 1;
+  ShowBarHotkeys(false);
+  MoveItemHighlight();
+  return Step::kGoOn;
+}
+
+void Bar::MoveAcrossTitles(int scanCode) {
+  prev_ = cur_;
+  cur_ += scanCode == scan::kRight ? 1 : -1;
+  HighlightTitle();
+  if (!open_) {
+    ShowBarHotkeys(true);
+    return;
+  }
+  curItem_ = 1;
+  if (ItemCount(cur_) > 0) {
+    DropDown();
+    MoveItemHighlight();
+  } else {
+    HideMouse(p_, mouse_);
+    CloseWindow(p_, stack_);
+    ShowMouse(p_, mouse_);
+  }
+}
+
+void Bar::MoveAcrossItems(int scanCode) {
+  if (!open_ || ItemCount(cur_) == 0) return;
+  const int step = scanCode == scan::kDown ? 1 : -1;
+  prevItem_ = curItem_;
+  curItem_ += step;
+  if (IsSeparator(curItem_)) curItem_ += step;
+  MoveItemHighlight();
+}
+
+Bar::Step Bar::OnEscape() {
+  lastKeyEsc_ = true;
+  if (open_) {
+    HideMouse(p_, mouse_);
+    CloseWindow(p_, stack_);
+    ShowMouse(p_, mouse_);
+    open_ = false;
+    HighlightTitle();
+    ErrorChirp(p_, sound_);
+  }
+  return Step::kDone;
+}
+
+Bar::Step Bar::OnTitleLetter(int ch) {
+  int found = 0;
+  for (int m = 1; m <= MenuCount() && found == 0; ++m)
+    if (TitleHotkeyMatches(m, ch)) found = m;
+  if (found == 0) {
+    ErrorChirp(p_, sound_);
+    return Step::kGoOn;
+  }
+  prev_ = cur_;
+  cur_ = found;
+  curItem_ = 1;
+  const bool hasItems = ItemCount(cur_) > 0;
+  if (hasItems) DropDown();
+  open_ = true;
+  ShowBarHotkeys(false);
+  HighlightTitle();
+  if (!hasItems) return Step::kDone;
+  MoveItemHighlight();
+  return Step::kGoOn;
+}
+
+Bar::Step Bar::OnItemLetter(int ch) {
+  int found = 0;
+  for (int k = 1; k <= ItemCount(cur_) && found == 0; ++k) {
+    const WorkItem& it = Item(k);
+    if (it.hotkey == 0 || !it.enabled) continue;
+    // The letter shown at column left + 1 + hotkey: the padded text's
+    // character hotkey + 1.
+    if (it.hotkey > 0 && it.hotkey < static_cast<int>(it.padded.size()) &&
+        LowerAscii(static_cast<unsigned char>(it.padded[it.hotkey])) == LowerAscii(ch))
+      found = k;
+  }
+  if (found == 0) {
+    ErrorChirp(p_, sound_);
+    return Step::kGoOn;
+  }
+  prevItem_ = curItem_;
+  curItem_ = found;
+  MoveItemHighlight();
+  return Step::kDone;
+}
+
+MenuBarChoice Bar::Finish(bool closeOnReturn, bool flash) {
   MenuBarChoice choice;
   choice.menu = cur_;
   int chosen = curItem_;
