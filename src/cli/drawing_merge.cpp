@@ -139,9 +139,9 @@ std::optional<DrawingKey> KeyOf(std::string_view dateKey, std::string_view text,
 
 }  // namespace
 
-MergeResult MergeImported(const std::vector<Drawing>& stored,
-                          const std::vector<ImportedDrawing>& imported, const GameTypeInfo& info) {
-  DrawingKeySet known(stored.size() + imported.size());
+MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& imported,
+                          const GameTypeInfo& info) {
+  DrawingKeySet known(stored.size() + imported.Count());
   std::unordered_set<uint64_t> storedDates;
   storedDates.reserve(stored.size());
   for (const Drawing& drawing : stored) {
@@ -151,22 +151,32 @@ MergeResult MergeImported(const std::vector<Drawing>& stored,
     if (const std::optional<uint64_t> date = DateIndex(drawing.dateKey)) storedDates.insert(*date);
   }
   MergeResult result;
-  result.added.reserve(imported.size());
+  const size_t count = imported.Count();
+  result.added.reserve(count);
   // The keys of a large import are found side by side: reading 100,000
   // drawings from memory is most of the work.
-  std::vector<std::optional<DrawingKey>> keys(imported.size());
-  ForEachPart(imported.size(), PartCount(imported.size()), [&](size_t, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i)
-      keys[i] = KeyOf(imported[i].dateKey, imported[i].numbers, info);
+  std::vector<std::optional<DrawingKey>> keys(count);
+  ForEachPart(count, PartCount(count), [&](size_t, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      const ImportedDrawing drawing = imported.Drawing(i);
+      keys[i] = KeyOf(drawing.dateKey, drawing.numbers, info);
+    }
   });
-  for (size_t i = 0; i < imported.size(); ++i) {
+  // Added drawings a date, up to two: every date index is below 2^17.
+  std::vector<uint8_t> perDate(size_t{1} << 17, 0);
+  for (size_t i = 0; i < count; ++i) {
     const std::optional<DrawingKey>& key = keys[i];
     if (key && !known.Insert(*key)) {
       ++result.duplicates;
       continue;
     }
+    if (key) {
+      uint8_t& drawings = perDate[static_cast<size_t>(*key >> kValueBits)];
+      if (drawings == 1) ++result.datesWithSeveral;
+      drawings = static_cast<uint8_t>(std::min(2, drawings + 1));
+    }
     if (key && !storedDates.empty() && storedDates.count(*key >> kValueBits) > 0) {
-      result.sameDateLines.push_back(imported[i].line);
+      result.sameDateLines.push_back(imported.lines[i]);
     }
     result.added.push_back(i);
   }
@@ -174,7 +184,7 @@ MergeResult MergeImported(const std::vector<Drawing>& stored,
 }
 
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
-                                             const std::vector<ImportedDrawing>& imported,
+                                             const ImportRows& imported,
                                              const std::vector<size_t>& added, bool sorted) {
   std::string text;
   text.reserve((stored.size() + added.size()) * 32);
@@ -186,7 +196,8 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
   }
   for (size_t index : added) {
     starts.push_back(text.size());
-    if (!AppendLine(text, {imported[index].dateKey, imported[index].numbers})) return std::nullopt;
+    const ImportedDrawing drawing = imported.Drawing(index);
+    if (!AppendLine(text, {drawing.dateKey, drawing.numbers})) return std::nullopt;
   }
   if (!sorted) return text;
   std::vector<std::string_view> lines;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "cli/import_rows.h"
 #include "cli/json_drawings.h"
 #include "cli/json_value.h"
+#include "cli/text_encoding.h"
 #include "data/file_name.h"
 #include "data/safe_file.h"
 #include "data/settings_file.h"
@@ -57,6 +59,14 @@ std::string ReadImportFile(const std::string& file) {
   return text;
 }
 
+// Today's date key in local time: a drawing cannot come from a later day.
+std::string TodayKey() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return DateKeyOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).value_or("");
+}
+
 // Digit-game files keep the order of entry while the sort option is off
 // ("N" in SORT.DAT); every other drawing file is kept in date order.
 bool SortedFile(const DataFolder& folder, const GameTypeInfo& info) {
@@ -69,12 +79,13 @@ void WriteTextReport(const ImportCommandOptions& options, const Database& databa
                      const ImportRows& rows, const MergeResult& merge, std::ostream& out) {
   out << "added " << merge.added.size() << ", skipped " << merge.duplicates
       << (merge.duplicates == 1 ? " duplicate" : " duplicates") << ", rejected "
-      << rows.rejected.size() << (rows.rejected.size() == 1 ? " row" : " rows") << "\n";
+      << rows.rejectedCount << (rows.rejectedCount == 1 ? " row" : " rows") << "\n";
+  for (const std::string& note : rows.notes) out << note << "\n";
   for (size_t i = 0; i < rows.rejected.size() && i < kRowsShown; ++i) {
     out << "line " << rows.rejected[i].line << ": rejected: " << rows.rejected[i].reason << "\n";
   }
-  if (rows.rejected.size() > kRowsShown) {
-    out << "... and " << rows.rejected.size() - kRowsShown << " more rejected rows\n";
+  if (rows.rejectedCount > kRowsShown) {
+    out << "... and " << rows.rejectedCount - kRowsShown << " more rejected rows\n";
   }
   for (size_t i = 0; i < merge.sameDateLines.size() && i < kRowsShown; ++i) {
     out << "line " << merge.sameDateLines[i]
@@ -83,6 +94,10 @@ void WriteTextReport(const ImportCommandOptions& options, const Database& databa
   if (merge.sameDateLines.size() > kRowsShown) {
     out << "... and " << merge.sameDateLines.size() - kRowsShown
         << " more added beside a stored drawing of the same date\n";
+  }
+  if (merge.datesWithSeveral > 0) {
+    out << merge.datesWithSeveral << (merge.datesWithSeveral == 1 ? " date holds" : " dates hold")
+        << " more than one drawing; --where COLUMN=VALUE keeps the rows of one game or draw\n";
   }
   if (options.dryRun) out << "dry run: " << database.fileName << " is not changed\n";
 }
@@ -96,6 +111,8 @@ Json JsonReport(const ImportCommandOptions& options, const Database& database,
   }
   Json sameDate = Json::Array();
   for (int line : merge.sameDateLines) sameDate.Add(Json::Int(line));
+  Json notes = Json::Array();
+  for (const std::string& note : rows.notes) notes.Add(Json::Text(note));
   return Json::Object()
       .Set("database", Json::Text(database.entry.name))
       .Set("file", Json::Text(options.file))
@@ -103,7 +120,10 @@ Json JsonReport(const ImportCommandOptions& options, const Database& database,
       .Set("added", Json::Int(static_cast<long>(merge.added.size())))
       .Set("duplicates", Json::Int(static_cast<long>(merge.duplicates)))
       .Set("rejected", std::move(rejected))
-      .Set("addedBesideSameDate", std::move(sameDate));
+      .Set("rejectedCount", Json::Int(static_cast<long>(rows.rejectedCount)))
+      .Set("addedBesideSameDate", std::move(sameDate))
+      .Set("datesWithSeveralDrawings", Json::Int(static_cast<long>(merge.datesWithSeveral)))
+      .Set("notes", std::move(notes));
 }
 
 int RunImport(const ImportCommandOptions& options, CommandContext& output) {
@@ -113,21 +133,37 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
     throw CommandError(kExitUsage, "--bonus-col",
                        database.entry.name + " is a " + GamePhrase(info) + " without a bonus ball");
   }
-  const std::string text = ReadImportFile(options.file);
+  std::string text = ReadImportFile(options.file);
+  std::string encodingError;
+  if (!DecodeImportText(text, encodingError)) {
+    throw CommandError(kExitData, options.file, encodingError);
+  }
   // JSON as krv export writes it is read as the rows it stands for; the
   // drawings keep the lines of the JSON file for the report.
   JsonRows json;
-  if (LooksLikeJson(text)) {
+  const bool isJson = LooksLikeJson(text);
+  if (isJson) {
     json = JsonDrawingsAsRows(text);
     if (!json.error.empty()) throw CommandError(kExitData, options.file, json.error);
+    if (json.lines.empty()) {
+      throw CommandError(kExitData, options.file,
+                         "JSON with no drawings (an object with a \"drawings\" array of objects "
+                         "with \"date\" and \"numbers\" is read)");
+    }
   }
-  ImportRows rows = ReadImportRows(json.lines.empty() ? std::string_view(text) : json.csv,
-                                   {&info, database.highest}, options.columns);
+  ImportOptions columns = options.columns;
+  columns.todayKey = TodayKey();
+  ImportRows rows = ReadImportRows(isJson ? std::string_view(json.csv) : std::string_view(text),
+                                   {&info, database.highest}, columns);
   if (!rows.optionError.empty()) throw CommandError(kExitUsage, options.file, rows.optionError);
-  if (!json.lines.empty()) {
+  if (!rows.layoutError.empty()) throw CommandError(kExitData, options.file, rows.layoutError);
+  // The rows keep their own copy of every drawing: the file's text goes.
+  std::string().swap(text);
+  std::string().swap(json.csv);
+  if (isJson) {
     // Row i of the rows (line i + 2, after the header) is drawing i.
     auto jsonLine = [&json](int line) { return json.lines[static_cast<size_t>(line - 2)]; };
-    for (ImportedDrawing& drawing : rows.drawings) drawing.line = jsonLine(drawing.line);
+    for (int& line : rows.lines) line = jsonLine(line);
     for (RejectedRow& row : rows.rejected) row.line = jsonLine(row.line);
   }
 
@@ -138,10 +174,10 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   std::optional<FolderLock> lock;
   if (!options.dryRun) lock.emplace(LockFolder(output.folder));
   database.drawings = ParseDrawings(LoadFileText(output.folder, database.fileName));
-  const MergeResult merge = MergeImported(database.drawings, rows.drawings, info);
+  const MergeResult merge = MergeImported(database.drawings, rows, info);
   if (lock && !merge.added.empty()) {
-    const std::optional<std::string> merged = MergedDrawingText(
-        database.drawings, rows.drawings, merge.added, SortedFile(output.folder, info));
+    const std::optional<std::string> merged =
+        MergedDrawingText(database.drawings, rows, merge.added, SortedFile(output.folder, info));
     if (!merged) {
       throw CommandError(kExitData, database.fileName,
                          "a stored line holds a double quote and cannot be written back; "
@@ -156,7 +192,7 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   } else {
     WriteTextReport(options, database, rows, merge, output.out);
   }
-  if (merge.added.empty() && merge.duplicates == 0 && !rows.rejected.empty()) {
+  if (merge.added.empty() && merge.duplicates == 0 && rows.rejectedCount > 0) {
     throw CommandError(kExitData, options.file, "no row is a drawing of a " + GamePhrase(info));
   }
   return kExitOk;
@@ -183,13 +219,22 @@ void AddImportCommand(CLI::App& app, CommandRun& run) {
       ->allow_extra_args(false)  // one column each time, so FILE after it stays FILE
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   import->add_option("--bonus-col", options->columns.bonusColumn,
-                     "The bonus-ball column (default: a column headed Bonus, Powerball, Mega...,"
-                     " else the last of k + 1 numbers)");
+                     "The bonus-ball column (default: a column headed Bonus, Powerball, PB, Mega "
+                     "Ball, MB, Red, Yellow, Extra, Lucky or Star, else the last of k + 1 "
+                     "numbers in one field)");
   import->add_option("--date-format", options->columns.dateFormat,
-                     "The date form, such as %d.%m.%Y (%Y %y %m %d %b)");
+                     "The date form, such as %d.%m.%Y (%Y %y %m %d %b %B); checked before any "
+                     "row is read");
+  import
+      ->add_option("--where", options->columns.where,
+                   "Only rows whose COLUMN (header name or position) holds VALUE, such as "
+                   "--where draw=EVE (letter case ignored); repeat: all must hold")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   import->add_flag("--json", options->json, "Write the report as JSON");
-  import->callback(
-      [&run, options] { run = [options](CommandContext& o) { return RunImport(*options, o);
+  import->callback([&run, options] {
+    run = [options](CommandContext& o) { return RunImport(*options, o);
 };
 }  // namespace krv
 );

@@ -1,0 +1,32 @@
+// The numbers of one field of an imported row: "18", "11 21 27 36 62",
+// "18|30|40", "03-11-25-30-41 (B-07)", "8-1-0", "18.0".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace krv {
+
+// The tokens of a numbers field, appended to tokens: runs of characters
+// between blanks, tabs, "|", ",", ";" and parentheses, and "-" between two
+// tokens. A "-" that begins a token is its sign ("-1" stays one token, never
+// 1). The "B" that marks the bonus ball of the stored form ("(B-07)") is no
+// token: the index of the token after it is returned, or npos when the field
+// has no such mark.
+size_t AddNumberTokens(std::string_view field, std::vector<std::string_view>& tokens);
+
+inline constexpr int kNotANumber = -1;
+inline constexpr int kNegativeNumber = -2;
+
+// The value of a token: its digits, with a fraction of zeros allowed
+// ("18.0" is 18); kNegativeNumber for "-" and digits, kNotANumber for
+// anything else. Values above 999 are held at 1000, out of every range.
+int NumberValue(std::string_view token);
+
+// A text shown in a message, between double quotes and cut after 40
+// characters, so that a long field makes no long message.
+std::string Shown(std::string_view text);
+
+}  // namespace krv
