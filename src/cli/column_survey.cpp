@@ -29,9 +29,11 @@ void SurveyField(std::string_view field, std::string_view dateFormat, ColumnSurv
     }
   } else {
     const DateShape shape = SurveyDate(field);
-    if (shape.date) {
+    if (shape.form) {
+      // A mistyped date is a date of its column all the same: the row is
+      // refused for it, the column stays the date.
       ++column.dates;
-      if (shape.twoNumbers) {
+      if (shape.date && shape.twoNumbers) {
         ++column.twoNumberDates;
         column.mostFirst = std::max(column.mostFirst, shape.first);
         column.mostSecond = std::max(column.mostSecond, shape.second);

@@ -29,8 +29,8 @@ struct ColumnSurvey {
   int mostFirst = 0;
   int mostSecond = 0;
   char dateSeparator = '/';
-  size_t numbers = 0;  // one number each
-  int least = 1000;    // of the one-number values
+  size_t numbers = 0;   // one number each
+  int least = 1 << 30;  // of the one-number values
   int most = -1;
   size_t longest = 0;  // characters of a one-number value
   size_t lists = 0;    // several numbers each

@@ -282,7 +282,15 @@ DateShape SurveyDate(std::string_view text) {
   text = Trim(text);
   DateParts parts;
   DateShape shape;
-  if (text.empty() || !ReadCommonForm(text, parts)) return shape;
+  if (text.empty()) return shape;
+  if (!ReadCommonForm(text, parts)) {
+    // A date whose time of day is wrong is still a date of its column.
+    const size_t time = text.find_first_of("T ", 1);
+    if (time == std::string_view::npos || time < 6) return shape;
+    parts = {};
+    if (!ReadCommonForm(text.substr(0, time), parts)) return shape;
+  }
+  shape.form = true;
   if (!parts.twoNumbers) {
     shape.date = IsRealDate(parts.year, parts.month, parts.day);
     return shape;

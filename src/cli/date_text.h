@@ -30,7 +30,8 @@ std::optional<std::string> ParseDateKey(std::string_view text, std::string_view 
 // What a text says about the date order of its file: a date of two numbers
 // and a year gives the two numbers; other dates need no order.
 struct DateShape {
-  bool date = false;        // a date in some order (or needing none)
+  bool form = false;        // in the form of a date, whether or not it is a real one
+  bool date = false;        // a real date in some order (or needing none)
   bool twoNumbers = false;  // of the form N/N/YYYY
   int first = 0;
   int second = 0;

@@ -7,6 +7,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr int kHeldValue = 1000000;
+
 bool IsSeparator(char c) {
   return c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';' || c == '(' || c == ')';
 }
@@ -53,7 +55,7 @@ int NumberValue(std::string_view token) {
   int value = 0;
   for (char c : token) {
     if (!IsDigit(c)) return kNotANumber;
-    value = std::min(1000, value * 10 + (c - '0'));
+    value = std::min(kHeldValue, value * 10 + (c - '0'));
   }
   return negative ? kNegativeNumber : value;
 }

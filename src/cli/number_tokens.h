@@ -22,7 +22,8 @@ inline constexpr int kNegativeNumber = -2;
 
 // The value of a token: its digits, with a fraction of zeros allowed
 // ("18.0" is 18); kNegativeNumber for "-" and digits, kNotANumber for
-// anything else. Values above 999 are held at 1000, out of every range.
+// anything else. Values above a million are held there, out of every range
+// (years of four digits stay what they are).
 int NumberValue(std::string_view token);
 
 // A text shown in a message, between double quotes and cut after 40

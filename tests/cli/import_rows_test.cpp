@@ -7,6 +7,8 @@
 
 #include "cli/date_text.h"
 #include "cli/delimited_text.h"
+#include "cli/header_words.h"
+#include "cli/text_encoding.h"
 
 namespace krv {
 namespace {
@@ -193,6 +195,115 @@ TEST(CliImportRows, DateFormats) {
   options.dateFormat = "%d.%m.%Y";
   EXPECT_EQ(Outcomes("07.10.2015;1;2;3;4;5;6\n", kSix, options),
             std::vector<std::string>{"20151007 01-02-03-04-05-06"});
+}
+
+TEST(CliImportRows, DatesOfEveryPublishedFormAndRealTimesOfDay) {
+  struct DateCase {
+    const char* text;
+    DateOrder order;
+    std::optional<std::string> key;
+  };
+  const std::vector<DateCase> cases = {
+      {"June 12, 1982", DateOrder::MonthFirst, "19820612"},
+      {"Jun 12 1982", DateOrder::MonthFirst, "19820612"},
+      {"12 June 1982", DateOrder::MonthFirst, "19820612"},
+      {"12-Jun-1982", DateOrder::MonthFirst, "19820612"},
+      {"30-SEP-2017", DateOrder::MonthFirst, "20170930"},
+      {"31-Sept-2017", DateOrder::MonthFirst, std::nullopt},
+      {"Juni 12, 1982", DateOrder::MonthFirst, std::nullopt},
+      {"12/06/1982", DateOrder::MonthFirst, "19821206"},
+      {"12/06/1982", DateOrder::DayFirst, "19820612"},
+      {"12.06.1982", DateOrder::DayFirst, "19820612"},
+      {"14/12/2015", DateOrder::MonthFirst, std::nullopt},
+      {"2015/10/07", DateOrder::DayFirst, "20151007"},
+      {"2015-10-07T23:59:59.250Z", DateOrder::MonthFirst, "20151007"},
+      {"2015-10-07T00:00:00-05:00", DateOrder::MonthFirst, "20151007"},
+      {"2015-10-07T00:00+0530", DateOrder::MonthFirst, "20151007"},
+      {"10/07/2015 10:59 PM", DateOrder::MonthFirst, "20151007"},
+      {"10/07/2015 13:59 PM", DateOrder::MonthFirst, std::nullopt},
+      {"2099-12-31T25:61", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T99:99:99Z", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T23:60", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T12:00+25:00", DateOrder::MonthFirst, std::nullopt},
+  };
+  for (const DateCase& c : cases) {
+    EXPECT_EQ(ParseDateKey(c.text, {}, c.order), c.key) << c.text;
+  }
+  for (const auto& [format, error] : std::vector<std::pair<std::string, std::string>>{
+           {"%d.%m.%Y", ""},
+           {"%d-%b-%y", ""},
+           {"%Y-%m", "no day in the format (%d)"},
+           {"%m/%d", "no year in the format (%Y or %y)"},
+           {"%d.%q.%Y", "unknown directive %q (known: %Y %y %m %d %b %B %%)"},
+           {"%d.%m.%Y%", "\"%\" at the end of the format"}}) {
+    EXPECT_EQ(DateFormatError(format), error) << format;
+  }
+}
+
+TEST(CliImportRows, HeaderWordsInAnyCaseAndSpacing) {
+  const std::vector<std::pair<const char*, ColumnRole>> cases = {
+      {"Draw Date", ColumnRole::Date},
+      {"DrawDate", ColumnRole::Date},
+      {"BONUS BALL", ColumnRole::Bonus},
+      {"bonus_ball", ColumnRole::Bonus},
+      {"red_ball", ColumnRole::Bonus},
+      {"yellow_ball", ColumnRole::Bonus},
+      {"PB", ColumnRole::Bonus},
+      {"Mega Ball", ColumnRole::Bonus},
+      {"Lucky Star", ColumnRole::Unknown},
+      {"Power Play", ColumnRole::LeaveAlone},
+      {"power_play", ColumnRole::LeaveAlone},
+      {"Draw Number", ColumnRole::LeaveAlone},
+      {"Ball Set", ColumnRole::LeaveAlone},
+      {"Raffles", ColumnRole::LeaveAlone},
+      {"Month", ColumnRole::Month},
+      {"Ball 1", ColumnRole::Unknown},
+      {"Mega Millions", ColumnRole::Unknown},
+      {"white_balls", ColumnRole::Unknown},
+  };
+  for (const auto& [header, role] : cases) EXPECT_EQ(HeaderRole(header), role) << header;
+}
+
+TEST(CliImportRows, ByteOrderMarksAndUtf16) {
+  std::string error;
+  std::string text =
+      "\xEF\xBB\xBF"
+      "date";
+  EXPECT_TRUE(DecodeImportText(text, error));
+  EXPECT_EQ(text, "date");
+  // "é,1" in UTF-16 big-endian, and a character beyond the first plane.
+  text = std::string("\xFE\xFF\x00\xE9\x00,\x00\x31\xD8\x3D\xDE\x00", 12);
+  EXPECT_TRUE(DecodeImportText(text, error));
+  EXPECT_EQ(text,
+            "\xC3\xA9"
+            ",1\xF0\x9F\x98\x80");
+  text = std::string("d\0a\0", 4);
+  EXPECT_FALSE(DecodeImportText(text, error));
+  EXPECT_EQ(error, "NUL bytes in the text: UTF-16 or UTF-32 without a byte-order mark, or no text");
+}
+
+TEST(CliImportRows, AHugeLineIsOneRefusedRow) {
+  // 300 fields of 1: cut after 256, never split further.
+  std::string line = "2015-10-07";
+  for (int i = 0; i < 300; ++i) line += ",1";
+  const std::string text = "date,numbers\n2015-10-06,1 2 3 4 5 6\n" + line + "\n";
+  const std::vector<std::string> outcomes = Outcomes(text, kSix);
+  EXPECT_EQ(outcomes.back(), "line 3: more than 256 fields");
+}
+
+TEST(CliImportRows, WhereKeepsTheRowsWhoseColumnHoldsTheValue) {
+  const std::string text =
+      "game,date,draw,digits\n"
+      "P3,2015-10-07,MID,1-2-3\n"
+      "P3,2015-10-07, eve ,4-5-6\n"
+      "P4,2015-10-07,EVE,4-5-6-7\n";
+  ImportOptions options;
+  options.where = {"draw=EVE", "1=p3"};
+  const ImportRows rows = ReadImportRows(text, kPick3, options);
+  ASSERT_EQ(rows.Count(), 1u);
+  EXPECT_EQ(rows.Drawing(0).line, 3);
+  EXPECT_EQ(rows.leftOut, 2u);
 }
 
 TEST(CliImportRows, SeparatorIsTheOneEveryLineHasAlike) {
