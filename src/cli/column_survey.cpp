@@ -17,6 +17,22 @@ bool SameText(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
+// Whether a field may be a date of a common form: one with a letter, a
+// "/", "." or "-", or eight digits or more in a row. Most fields of a file
+// are numbers apart by blanks or bars, and need no closer look.
+bool MayBeDate(std::string_view field) {
+  size_t digitsInRow = 0;
+  for (char c : field) {
+    if (c >= '0' && c <= '9') {
+      if (++digitsInRow >= 8) return true;
+      continue;
+    }
+    digitsInRow = 0;
+    if (c != ' ' && c != '|' && c != ',' && c != '\t') return true;
+  }
+  return false;
+}
+
 // Counts one field into its column.
 void SurveyField(std::string_view field, std::string_view dateFormat, ColumnSurvey& column,
                  std::vector<std::string_view>& tokens) {
@@ -27,7 +43,7 @@ void SurveyField(std::string_view field, std::string_view dateFormat, ColumnSurv
       ++column.dates;
       return;
     }
-  } else {
+  } else if (MayBeDate(field)) {
     const DateShape shape = SurveyDate(field);
     if (shape.form) {
       // A mistyped date is a date of its column all the same: the row is

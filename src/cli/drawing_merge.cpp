@@ -186,28 +186,57 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
                                              const ImportRows& imported,
                                              const std::vector<size_t>& added, bool sorted) {
-  std::string text;
-  text.reserve((stored.size() + added.size()) * 32);
+  // The stored records in the line form; the added ones are written from
+  // their records as they go out (date keys and numbers texts of digits,
+  // blanks, dashes and the bonus mark: nothing a line cannot hold).
+  std::string storedText;
   std::vector<size_t> starts;
-  starts.reserve(stored.size() + added.size());
+  starts.reserve(stored.size() + 1);
   for (const Drawing& drawing : stored) {
-    starts.push_back(text.size());
-    if (!AppendDrawingLine(text, drawing)) return std::nullopt;
+    starts.push_back(storedText.size());
+    if (!AppendDrawingLine(storedText, drawing)) return std::nullopt;
   }
-  for (size_t index : added) {
-    starts.push_back(text.size());
-    const ImportedDrawing drawing = imported.Drawing(index);
-    if (!AppendLine(text, {drawing.dateKey, drawing.numbers})) return std::nullopt;
+  starts.push_back(storedText.size());
+  const size_t lineLength = 6 + imported.recordWidth;  // quotes, comma, CR LF
+  std::string text;
+  text.reserve(storedText.size() + added.size() * lineLength);
+  auto addedLine = [&](size_t index, char* out) {
+    const ImportedDrawing drawing = imported.Drawing(added[index]);
+    char* at = out;
+    *at++ = '"';
+    at = std::copy(drawing.dateKey.begin(), drawing.dateKey.end(), at);
+    *at++ = '"';
+    *at++ = ',';
+    *at++ = '"';
+    at = std::copy(drawing.numbers.begin(), drawing.numbers.end(), at);
+    *at++ = '"';
+    return std::string_view(out, static_cast<size_t>(at - out));
+  };
+  auto storedLine = [&](size_t i) {
+    return std::string_view(storedText).substr(starts[i], starts[i + 1] - starts[i] - 2);
+  };
+  char buffer[64];
+  if (!sorted) {
+    text = std::move(storedText);
+    for (size_t i = 0; i < added.size(); ++i) text.append(addedLine(i, buffer)).append("\r\n");
+    return text;
   }
-  if (!sorted) return text;
-  std::vector<std::string_view> lines;
-  lines.reserve(starts.size());
-  for (size_t i = 0; i < starts.size(); ++i) {
-    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
-    lines.push_back(std::string_view(text).substr(starts[i], end - starts[i] - 2));
+  // Sorted by the lines' bytes as the line sort does, without writing the
+  // lines out first: the keys come from each line's first sixteen bytes.
+  const uint32_t storedCount = static_cast<uint32_t>(stored.size());
+  std::vector<LineSortKey> keys(stored.size() + added.size());
+  for (uint32_t i = 0; i < keys.size(); ++i) {
+    const std::string_view line =
+        i < storedCount ? storedLine(i) : addedLine(i - storedCount, buffer);
+    keys[i] = {LineKeyWord(line, 0), LineKeyWord(line, 8), i};
   }
-  SortLineViews(lines);
-  return JoinLines(lines);
+  char left[64], right[64];
+  auto line = [&](uint32_t i, char* out) {
+    return i < storedCount ? storedLine(i) : addedLine(i - storedCount, out);
+  };
+  SortLineKeys(keys, [&](uint32_t a, uint32_t b) { return line(a, left).compare(line(b, right)); });
+  for (const LineSortKey& key : keys) text.append(line(key.index, buffer)).append("\r\n");
+  return text;
 }
 
 }  // namespace krv

@@ -1,5 +1,6 @@
 // krv import: drawings from a CSV file made by another program, merged into
 // a database without changing or removing anything stored.
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,7 +127,19 @@ Json JsonReport(const ImportCommandOptions& options, const Database& database,
       .Set("notes", std::move(notes));
 }
 
+// Large blocks come from one pool and stay there when freed: the import
+// frees the file's text before it builds the new drawing file, which then
+// reuses those pages instead of asking the kernel for fresh ones (each first
+// touch of a fresh page costs a fault; for a 3 MB file they were half the
+// time of the command).
+void KeepFreedMemoryForReuse() {
+  constexpr int kLarge = 1 << 30;
+  mallopt(M_MMAP_THRESHOLD, kLarge);
+  mallopt(M_TRIM_THRESHOLD, kLarge);
+}
+
 int RunImport(const ImportCommandOptions& options, CommandContext& output) {
+  KeepFreedMemoryForReuse();
   Database database = LoadDatabase(output.folder, options.name, false);
   const GameTypeInfo& info = *database.info;
   if (!options.columns.bonusColumn.empty() && !info.bonusBall) {

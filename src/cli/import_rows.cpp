@@ -46,11 +46,9 @@ void AppendNumbersText(const GameTypeInfo& info, const std::vector<int>& values,
   text.append(buffer, length);
 }
 
-// Why a token is no number of a drawing, or empty when it is one.
+// Why a token of a value below zero is no number of a drawing.
 std::string NotANumber(std::string_view token, int value) {
-  if (value == kNegativeNumber) return Shown(token) + " is negative";
-  if (value == kNotANumber) return Shown(token) + " is not a number";
-  return {};
+  return Shown(token) + (value == kNegativeNumber ? " is negative" : " is not a number");
 }
 
 class RowReader {
@@ -120,8 +118,10 @@ bool RowReader::ReadDigits(std::string& reason) {
   }
   for (std::string_view token : tokens_) {
     const int value = NumberValue(token);
-    reason = NotANumber(token, value);
-    if (!reason.empty()) return false;
+    if (value < 0) {
+      reason = NotANumber(token, value);
+      return false;
+    }
     if (value > 9 || token.size() != 1) {
       reason = Shown(token) + " is not a digit 0-9";
       return false;
@@ -170,8 +170,10 @@ bool RowReader::ReadLotto(std::string_view bonusField, size_t marked, std::strin
   }
   for (std::string_view token : tokens_) {
     const int value = NumberValue(token);
-    reason = NotANumber(token, value);
-    if (!reason.empty()) return false;
+    if (value < 0) {
+      reason = NotANumber(token, value);
+      return false;
+    }
     values_.push_back(value);
   }
   if (values_.size() != k) {
@@ -201,8 +203,10 @@ bool RowReader::ReadLotto(std::string_view bonusField, size_t marked, std::strin
   }
   if (info.bonusBall) {
     const int bonus = NumberValue(bonusToken);
-    reason = NotANumber(bonusToken, bonus);
-    if (!reason.empty()) return false;
+    if (bonus < 0) {
+      reason = NotANumber(bonusToken, bonus);
+      return false;
+    }
     if (bonus < 1 || bonus > kHighestBonus) {
       reason = "bonus ball " + std::to_string(bonus) + " is out of range 1-" +
                std::to_string(kHighestBonus);
