@@ -58,6 +58,20 @@ void SurveyField(std::string_view field, std::string_view dateFormat, ColumnSurv
       return;
     }
   }
+  if (PlainNumbers plain; ReadPlainNumbers(field, plain)) {
+    if (plain.count == 0) {
+      ++column.text;
+    } else if (plain.count == 1) {
+      ++column.numbers;
+      column.least = std::min(column.least, plain.first);
+      column.most = std::max(column.most, plain.first);
+      column.longest = std::max(column.longest, plain.firstLength);
+    } else {
+      ++column.lists;
+      ++column.listsOfCount[std::min<size_t>(plain.count, 16)];
+    }
+    return;
+  }
   tokens.clear();
   const size_t marked = AddNumberTokens(field, tokens);
   const bool allNumbers = !tokens.empty() && std::all_of(tokens.begin(), tokens.end(), [](auto t) {

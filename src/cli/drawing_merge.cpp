@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "cli/parallel_parts.h"
-#include "data/line_form.h"
 #include "data/line_sort.h"
 
 namespace krv {
@@ -34,6 +34,13 @@ const std::array<std::array<uint64_t, 8>, 100>& Binomials() {
   return table;
 }
 
+// splitmix64's finaliser: every bit of the key reaches the low bits.
+size_t KeyHash(DrawingKey z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<size_t>(z ^ (z >> 31));
+}
+
 // A set of keys by open addressing: one flat table, no allocation per key.
 class DrawingKeySet {
  public:
@@ -46,7 +53,7 @@ class DrawingKeySet {
   // Adds key; false when it was there already.
   bool Insert(DrawingKey key) {
     const size_t mask = slots_.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+    for (size_t i = KeyHash(key) & mask;; i = (i + 1) & mask) {
       if (slots_[i] == key) return false;
       if (slots_[i] == kEmpty) {
         slots_[i] = key;
@@ -58,13 +65,6 @@ class DrawingKeySet {
 
  private:
   static constexpr DrawingKey kEmpty = ~DrawingKey{0};  // above every key
-
-  // splitmix64's finaliser: every bit of the key reaches the low bits.
-  static size_t Hash(DrawingKey z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<size_t>(z ^ (z >> 31));
-  }
 
   void Grow() {
     std::vector<DrawingKey> old(slots_.size() * 2, kEmpty);
@@ -137,46 +137,149 @@ std::optional<DrawingKey> KeyOf(std::string_view dateKey, std::string_view text,
   return (*date << kValueBits) | index;
 }
 
+// The order of the line of a drawing in the stored form as one number, for
+// a sort that needs no texts: the date index in the top bits, then the
+// numbers of the line as written (two digits each, so the text orders as
+// they do), 7 bits each as far as they fit (6 of them), or the digits at 4
+// bits each. Nothing when the line is not in the form of the game. Lines of
+// equal numbers are equal lines, except for a 7-number game, whose seventh
+// number is not in it.
+struct CompactKey {
+  uint64_t order;
+  uint32_t index;
+};
+constexpr int kCompactValues = 6;
+
+std::optional<uint64_t> CompactOrder(std::string_view dateKey, std::string_view text,
+                                     const GameTypeInfo& info) {
+  const std::optional<uint64_t> date = DateIndex(dateKey);
+  if (!date || text.size() != static_cast<size_t>(info.numbersTextLength)) return std::nullopt;
+  uint64_t order = *date;
+  int shift = 64 - 17;
+  if (info.digitGame) {
+    for (char c : text) {
+      if (c < '0' || c > '9') return std::nullopt;
+      shift -= 4;
+      order = order << 4 | static_cast<uint64_t>(c - '0');
+    }
+    return order << shift;
+  }
+  int taken = 0;
+  for (int i = 0; i < info.mainNumbers; ++i) {
+    const int value = TwoDigits(text, 3 * static_cast<size_t>(i));
+    if (value < 0 || (i + 1 < info.mainNumbers && text[3 * i + 2] != '-')) return std::nullopt;
+    if (taken < kCompactValues) {
+      order = order << 7 | static_cast<uint64_t>(value);
+      shift -= 7;
+      ++taken;
+    }
+  }
+  if (info.bonusBall) {
+    const size_t at = static_cast<size_t>(3 * info.mainNumbers - 1);
+    const int bonus = TwoDigits(text, at + 4);
+    if (text.substr(at, 4) != " (B-" || text.back() != ')' || bonus < 0) return std::nullopt;
+    order = order << 7 | static_cast<uint64_t>(bonus);
+    shift -= 7;
+  }
+  return order << shift;
+}
+
+// Orders keys by order, keeping the input order of equal ones: a
+// least-significant-first radix sort of 11 bits a pass, skipping the passes
+// where every key has the same digit.
+void RadixSortCompact(std::vector<CompactKey>& keys) {
+  constexpr int kBits = 11;
+  constexpr size_t kSlots = size_t{1} << kBits;
+  std::vector<CompactKey> spare(keys.size());
+  std::vector<uint32_t> count(kSlots);
+  for (int shift = 0; shift < 64; shift += kBits) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const CompactKey& key : keys) ++count[(key.order >> shift) & (kSlots - 1)];
+    if (count[(keys.front().order >> shift) & (kSlots - 1)] == keys.size()) continue;
+    uint32_t offset = 0;
+    for (uint32_t& slot : count) offset += std::exchange(slot, offset);
+    for (const CompactKey& key : keys) spare[count[(key.order >> shift) & (kSlots - 1)]++] = key;
+    keys.swap(spare);
+  }
+}
+
+// The compact keys of the stored lines and then the added ones; false when
+// a line is not in the form of the game.
+bool CompactKeys(const std::vector<Drawing>& stored, const ImportRows& imported,
+                 const std::vector<size_t>& added, const GameTypeInfo& info,
+                 std::vector<CompactKey>& keys) {
+  keys.reserve(stored.size() + added.size());
+  for (const Drawing& drawing : stored) {
+    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
+    if (!order) return false;
+    keys.push_back({*order, static_cast<uint32_t>(keys.size())});
+  }
+  for (size_t index : added) {
+    const ImportedDrawing drawing = imported.Drawing(index);
+    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
+    if (!order) return false;
+    keys.push_back({*order, static_cast<uint32_t>(keys.size())});
+  }
+  return true;
+}
+
 }  // namespace
 
 MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& imported,
                           const GameTypeInfo& info) {
-  DrawingKeySet known(stored.size() + imported.Count());
+  // A stored record that is not in the game's form matches no import.
+  std::vector<DrawingKey> storedKeys;
+  storedKeys.reserve(stored.size());
   std::unordered_set<uint64_t> storedDates;
   storedDates.reserve(stored.size());
   for (const Drawing& drawing : stored) {
-    // A stored record that is not in the game's form matches no import.
-    if (const std::optional<DrawingKey> key = KeyOf(drawing.dateKey, drawing.numbers, info))
-      known.Insert(*key);
+    if (const std::optional<DrawingKey> key = KeyOf(drawing.dateKey, drawing.numbers, info)) {
+      storedKeys.push_back(*key);
+    }
     if (const std::optional<uint64_t> date = DateIndex(drawing.dateKey)) storedDates.insert(*date);
   }
-  MergeResult result;
   const size_t count = imported.Count();
-  result.added.reserve(count);
   // The keys of a large import are found side by side: reading 100,000
   // drawings from memory is most of the work.
   std::vector<std::optional<DrawingKey>> keys(count);
-  ForEachPart(count, PartCount(count), [&](size_t, size_t from, size_t to) {
+  const size_t parts = PartCount(count);
+  ForEachPart(count, parts, [&](size_t, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
       const ImportedDrawing drawing = imported.Drawing(i);
       keys[i] = KeyOf(drawing.dateKey, drawing.numbers, info);
     }
   });
+  // Which drawings were seen before (stored, or earlier in the file): the
+  // keys are shared out among the parts by their hash, each part keeping a
+  // set of its own and going through the drawings in file order.
+  std::vector<uint8_t> seen(count, 0);
+  ForEachPart(parts, parts, [&](size_t part, size_t, size_t) {
+    auto mine = [&](DrawingKey key) { return (KeyHash(key) >> 40) % parts == part; };
+    DrawingKeySet known((stored.size() + count) / parts + 16);
+    for (DrawingKey key : storedKeys) {
+      if (mine(key)) known.Insert(key);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (keys[i] && mine(*keys[i]) && !known.Insert(*keys[i])) seen[i] = 1;
+    }
+  });
+  MergeResult result;
+  result.added.reserve(count);
   // Added drawings a date, up to two: every date index is below 2^17.
   std::vector<uint8_t> perDate(size_t{1} << 17, 0);
   for (size_t i = 0; i < count; ++i) {
-    const std::optional<DrawingKey>& key = keys[i];
-    if (key && !known.Insert(*key)) {
+    if (seen[i]) {
       ++result.duplicates;
       continue;
     }
-    if (key) {
-      uint8_t& drawings = perDate[static_cast<size_t>(*key >> kValueBits)];
+    if (const std::optional<DrawingKey>& key = keys[i]) {
+      const uint64_t date = *key >> kValueBits;
+      uint8_t& drawings = perDate[static_cast<size_t>(date)];
       if (drawings == 1) ++result.datesWithSeveral;
       drawings = static_cast<uint8_t>(std::min(2, drawings + 1));
-    }
-    if (key && !storedDates.empty() && storedDates.count(*key >> kValueBits) > 0) {
-      result.sameDateLines.push_back(imported.lines[i]);
+      if (!storedDates.empty() && storedDates.count(date) > 0) {
+        result.sameDateLines.push_back(imported.lines[i]);
+      }
     }
     result.added.push_back(i);
   }
@@ -185,7 +288,8 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
 
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
                                              const ImportRows& imported,
-                                             const std::vector<size_t>& added, bool sorted) {
+                                             const std::vector<size_t>& added,
+                                             const GameTypeInfo& info, bool sorted) {
   // The stored records in the line form; the added ones are written from
   // their records as they go out (date keys and numbers texts of digits,
   // blanks, dashes and the bonus mark: nothing a line cannot hold).
@@ -221,19 +325,36 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
     for (size_t i = 0; i < added.size(); ++i) text.append(addedLine(i, buffer)).append("\r\n");
     return text;
   }
-  // Sorted by the lines' bytes as the line sort does, without writing the
-  // lines out first: the keys come from each line's first sixteen bytes.
   const uint32_t storedCount = static_cast<uint32_t>(stored.size());
-  std::vector<LineSortKey> keys(stored.size() + added.size());
-  for (uint32_t i = 0; i < keys.size(); ++i) {
-    const std::string_view line =
-        i < storedCount ? storedLine(i) : addedLine(i - storedCount, buffer);
-    keys[i] = {LineKeyWord(line, 0), LineKeyWord(line, 8), i};
-  }
   char left[64], right[64];
   auto line = [&](uint32_t i, char* out) {
     return i < storedCount ? storedLine(i) : addedLine(i - storedCount, out);
   };
+  // Every line in the form of the game (as every line is that import or
+  // entry wrote): sorted by one number each.
+  if (std::vector<CompactKey> compact; CompactKeys(stored, imported, added, info, compact)) {
+    RadixSortCompact(compact);
+    // Equal numbers with more of the line left (a 7-number game): by text.
+    for (auto run = compact.begin(); run != compact.end();) {
+      auto runEnd = run + 1;
+      while (runEnd != compact.end() && runEnd->order == run->order) ++runEnd;
+      if (runEnd - run > 1 && info.mainNumbers > kCompactValues) {
+        std::stable_sort(run, runEnd, [&](const CompactKey& a, const CompactKey& b) {
+          return line(a.index, left) < line(b.index, right);
+        });
+      }
+      run = runEnd;
+    }
+    for (const CompactKey& key : compact) text.append(line(key.index, buffer)).append("\r\n");
+    return text;
+  }
+  // Sorted by the lines' bytes as the line sort does, without writing the
+  // lines out first: the keys come from each line's first sixteen bytes.
+  std::vector<LineSortKey> keys(stored.size() + added.size());
+  for (uint32_t i = 0; i < keys.size(); ++i) {
+    const std::string_view start = line(i, buffer);
+    keys[i] = {LineKeyWord(start, 0), LineKeyWord(start, 8), i};
+  }
   SortLineKeys(keys, [&](uint32_t a, uint32_t b) { return line(a, left).compare(line(b, right)); });
   for (const LineSortKey& key : keys) text.append(line(key.index, buffer)).append("\r\n");
   return text;

@@ -36,6 +36,7 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
 // (a field holding a double quote).
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
                                              const ImportRows& imported,
-                                             const std::vector<size_t>& added, bool sorted);
+                                             const std::vector<size_t>& added,
+                                             const GameTypeInfo& info, bool sorted);
 
 }  // namespace krv

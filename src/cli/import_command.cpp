@@ -189,8 +189,8 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   database.drawings = ParseDrawings(LoadFileText(output.folder, database.fileName));
   const MergeResult merge = MergeImported(database.drawings, rows, info);
   if (lock && !merge.added.empty()) {
-    const std::optional<std::string> merged =
-        MergedDrawingText(database.drawings, rows, merge.added, SortedFile(output.folder, info));
+    const std::optional<std::string> merged = MergedDrawingText(
+        database.drawings, rows, merge.added, info, SortedFile(output.folder, info));
     if (!merged) {
       throw CommandError(kExitData, database.fileName,
                          "a stored line holds a double quote and cannot be written back; "

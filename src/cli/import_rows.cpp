@@ -254,8 +254,10 @@ void ReadPart(std::string_view text, char separator, const RowReader& prototype,
   RowReader reader = prototype;
   FieldSplitter splitter(separator);
   std::string reason;
-  out.records.reserve(text.size() / 30 * recordWidth + recordWidth);
-  out.lines.reserve(text.size() / 30 + 1);
+  // Room for a drawing every 20 bytes: rows are longer, and room not
+  // written to takes no memory.
+  out.records.reserve((text.size() / 20 + 1) * recordWidth);
+  out.lines.reserve(text.size() / 20 + 1);
   LineCursor cursor(text);
   std::string_view line;
   while (cursor.Next(line)) {
@@ -392,12 +394,10 @@ ImportRows ReadImportRows(std::string_view text, const ImportGame& game,
   });
   size_t drawings = 0;
   for (const PartRows& part : partRows) drawings += part.lines.size();
-  result.records.reserve(drawings * result.recordWidth);
   result.lines.reserve(drawings);
   int base = linesBefore;
   for (PartRows& part : partRows) {
-    result.records += part.records;
-    std::string().swap(part.records);
+    if (!part.lines.empty()) result.parts.push_back({result.lines.size(), std::move(part.records)});
     for (int line : part.lines) result.lines.push_back(base + line);
     for (RejectedRow& row : part.rejected) {
       if (result.rejected.size() == ImportRows::kRejectedKept) break;

@@ -30,14 +30,23 @@ struct ImportRows {
   // are counted, so that a file of refused rows takes no memory beyond them.
   static constexpr size_t kRejectedKept = 1000;
 
-  // The drawings in file order: records holds each as recordWidth bytes,
-  // its date key and then its numbers text; lines its line in the file.
-  std::string records;
+  // The drawings in file order: each is recordWidth bytes, its date key
+  // and then its numbers text, in the records of the part of the file it
+  // came from (parts are read side by side and never copied together);
+  // lines holds its line in the file.
+  struct Part {
+    size_t first;  // the index of its first drawing
+    std::string records;
+  };
+  std::vector<Part> parts;
   size_t recordWidth = 0;
   std::vector<int> lines;
   size_t Count() const { return lines.size(); }
   ImportedDrawing Drawing(size_t i) const {
-    const std::string_view record = std::string_view(records).substr(i * recordWidth, recordWidth);
+    size_t part = parts.size() - 1;
+    while (parts[part].first > i) --part;
+    const std::string_view record = std::string_view(parts[part].records)
+                                        .substr((i - parts[part].first) * recordWidth, recordWidth);
     return {lines[i], record.substr(0, 8), record.substr(8)};
   }
 

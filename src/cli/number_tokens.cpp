@@ -36,6 +36,26 @@ size_t AddNumberTokens(std::string_view field, std::vector<std::string_view>& to
   return marked < tokens.size() ? marked : std::string_view::npos;
 }
 
+bool ReadPlainNumbers(std::string_view field, PlainNumbers& numbers) {
+  numbers = {};
+  bool inNumber = false;
+  for (char c : field) {
+    if (IsDigit(c)) {
+      if (!inNumber) ++numbers.count;
+      inNumber = true;
+      if (numbers.count == 1) {
+        numbers.first = std::min(kHeldValue, numbers.first * 10 + (c - '0'));
+        ++numbers.firstLength;
+      }
+    } else if (c == ' ' || c == '\t' || c == '|' || c == ',' || c == ';') {
+      inNumber = false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 int NumberValue(std::string_view token) {
   bool negative = false;
   if (!token.empty() && token[0] == '-') {

@@ -17,6 +17,17 @@ namespace krv {
 // has no such mark.
 size_t AddNumberTokens(std::string_view field, std::vector<std::string_view>& tokens);
 
+// The numbers of a field made only of digits and blanks, tabs, "|", ","
+// and ";" (most fields of most files), counted in one look: how many there
+// are, and the value and length of the first. False for any other field,
+// which AddNumberTokens reads.
+struct PlainNumbers {
+  size_t count = 0;
+  int first = 0;
+  size_t firstLength = 0;
+};
+bool ReadPlainNumbers(std::string_view field, PlainNumbers& numbers);
+
 inline constexpr int kNotANumber = -1;
 inline constexpr int kNegativeNumber = -2;
 

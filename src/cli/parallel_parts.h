@@ -10,7 +10,7 @@
 
 namespace krv {
 
-inline constexpr size_t kItemsPerPart = 20000;
+inline constexpr size_t kItemsPerPart = 10000;
 inline constexpr size_t kMostParts = 8;
 
 // How many parts count items are split into: one below 2 * kItemsPerPart,

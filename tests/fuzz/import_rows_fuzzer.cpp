@@ -35,7 +35,7 @@ void ReadAs(std::string_view text, const krv::GameTypeInfo& info) {
   Check(rows.Count() + rows.rejectedCount + rows.leftOut == rows.dataRows);
   const krv::MergeResult merge = krv::MergeImported({}, rows, info);
   Check(merge.added.size() + merge.duplicates == rows.Count());
-  const std::optional<std::string> merged = krv::MergedDrawingText({}, rows, merge.added, true);
+  const std::optional<std::string> merged = krv::MergedDrawingText({}, rows, merge.added, info, true);
   Check(merged.has_value());
   Check(krv::ParseDrawings(*merged).size() == merge.added.size());
 }
