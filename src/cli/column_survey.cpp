@@ -126,6 +126,7 @@ void FileSurvey::Add(const FileSurvey& other) {
   if (columns.size() < other.columns.size()) columns.resize(other.columns.size());
   for (size_t i = 0; i < other.columns.size(); ++i) columns[i].Add(other.columns[i]);
   rows += other.rows;
+  overflowed += other.overflowed;
 }
 
 FieldKind KindOfField(std::string_view field, std::string_view dateFormat) {
@@ -153,7 +154,11 @@ FileSurvey SurveyRows(std::string_view text, char separator, std::string_view da
     while (cursor.Next(line)) {
       if (IsEmptyRow(line, separator)) continue;
       const std::vector<std::string_view>& fields = splitter.Split(line);
-      if (splitter.Overflowed() || !KeepsRow(fields, filters)) continue;
+      if (splitter.Overflowed()) {
+        ++survey.overflowed;
+        continue;
+      }
+      if (!KeepsRow(fields, filters)) continue;
       ++survey.rows;
       if (survey.columns.size() < fields.size()) survey.columns.resize(fields.size());
       for (size_t i = 0; i < fields.size(); ++i) {

@@ -46,7 +46,8 @@ struct ColumnSurvey {
 
 struct FileSurvey {
   std::vector<ColumnSurvey> columns;
-  size_t rows = 0;  // rows surveyed (not blank, kept by the filters)
+  size_t rows = 0;        // rows surveyed (not blank, kept by the filters)
+  size_t overflowed = 0;  // rows of more fields than any drawing row has, not surveyed
 
   void Add(const FileSurvey& other);
 };

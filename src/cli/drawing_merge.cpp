@@ -1,5 +1,7 @@
 #include "cli/drawing_merge.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -64,7 +66,7 @@ class DrawingKeySet {
   }
 
  private:
-  static constexpr DrawingKey kEmpty = ~DrawingKey{0};  // above every key
+  static constexpr DrawingKey kEmpty = ~DrawingKey{0};  // no key: below 2^51
 
   void Grow() {
     std::vector<DrawingKey> old(slots_.size() * 2, kEmpty);
@@ -184,23 +186,93 @@ std::optional<uint64_t> CompactOrder(std::string_view dateKey, std::string_view 
   return order << shift;
 }
 
-// Orders keys by order, keeping the input order of equal ones: a
-// least-significant-first radix sort of 11 bits a pass, skipping the passes
-// where every key has the same digit.
-void RadixSortCompact(std::vector<CompactKey>& keys) {
+// Orders items by their 64-bit order, keeping the input order of equal
+// ones: a least-significant-first radix sort of 11 bits a pass, skipping
+// the passes where every item has the same digit.
+template <typename Item, typename OrderOf>
+void RadixSort(std::vector<Item>& items, OrderOf orderOf) {
   constexpr int kBits = 11;
-  constexpr size_t kSlots = size_t{1} << kBits;
-  std::vector<CompactKey> spare(keys.size());
-  std::vector<uint32_t> count(kSlots);
+  constexpr uint64_t kMask = (uint64_t{1} << kBits) - 1;
+  if (items.size() < 2) return;
+  std::vector<Item> spare(items.size());
+  std::vector<uint32_t> count(kMask + 1);
   for (int shift = 0; shift < 64; shift += kBits) {
     std::fill(count.begin(), count.end(), 0);
-    for (const CompactKey& key : keys) ++count[(key.order >> shift) & (kSlots - 1)];
-    if (count[(keys.front().order >> shift) & (kSlots - 1)] == keys.size()) continue;
+    for (const Item& item : items) ++count[(orderOf(item) >> shift) & kMask];
+    if (count[(orderOf(items.front()) >> shift) & kMask] == items.size()) continue;
     uint32_t offset = 0;
     for (uint32_t& slot : count) offset += std::exchange(slot, offset);
-    for (const CompactKey& key : keys) spare[count[(key.order >> shift) & (kSlots - 1)]++] = key;
-    keys.swap(spare);
+    for (const Item& item : items) spare[count[(orderOf(item) >> shift) & kMask]++] = item;
+    items.swap(spare);
   }
+}
+
+// Whether the compact order holds all of a line, so that the line can be
+// written back from it: every game but the 7-number one.
+bool OrderHoldsTheLine(const GameTypeInfo& info) {
+  return info.digitGame || info.mainNumbers + (info.bonusBall ? 1 : 0) <= kCompactValues;
+}
+
+// Writes the line (CR LF included) whose compact order is order.
+void AppendLineOfOrder(uint64_t order, const GameTypeInfo& info, std::string& text) {
+  char line[48];
+  size_t at = 0;
+  const uint64_t date = order >> (64 - 17);
+  const int day = static_cast<int>(date % 32), month = static_cast<int>(date / 32 % 13),
+            year = static_cast<int>(date / 32 / 13) + 1900;
+  const int digits[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                        month / 10,  month % 10,      day / 10,       day % 10};
+  line[at++] = '"';
+  for (int digit : digits) line[at++] = static_cast<char>('0' + digit);
+  line[at++] = '"';
+  line[at++] = ',';
+  line[at++] = '"';
+  int shift = 64 - 17;
+  auto take = [&](int bits) {
+    shift -= bits;
+    return static_cast<int>((order >> shift) & ((uint64_t{1} << bits) - 1));
+  };
+  auto twoDigits = [&](int value) {
+    line[at++] = static_cast<char>('0' + value / 10);
+    line[at++] = static_cast<char>('0' + value % 10);
+  };
+  if (info.digitGame) {
+    for (int i = 0; i < info.mainNumbers; ++i) line[at++] = static_cast<char>('0' + take(4));
+  } else {
+    for (int i = 0; i < info.mainNumbers; ++i) {
+      if (i > 0) line[at++] = '-';
+      twoDigits(take(7));
+    }
+    if (info.bonusBall) {
+      for (char c : std::string_view(" (B-")) line[at++] = c;
+      twoDigits(take(7));
+      line[at++] = ')';
+    }
+  }
+  line[at++] = '"';
+  line[at++] = '\r';
+  line[at++] = '\n';
+  text.append(line, at);
+}
+
+// The compact orders of the stored lines and then the added ones; false
+// when a line is not in the form of the game.
+bool CompactOrders(const std::vector<Drawing>& stored, const ImportRows& imported,
+                   const std::vector<size_t>& added, const GameTypeInfo& info,
+                   std::vector<uint64_t>& orders) {
+  orders.reserve(stored.size() + added.size());
+  for (const Drawing& drawing : stored) {
+    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
+    if (!order) return false;
+    orders.push_back(*order);
+  }
+  for (size_t index : added) {
+    const ImportedDrawing drawing = imported.Drawing(index);
+    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
+    if (!order) return false;
+    orders.push_back(*order);
+  }
+  return true;
 }
 
 // The compact keys of the stored lines and then the added ones; false when
@@ -223,6 +295,17 @@ bool CompactKeys(const std::vector<Drawing>& stored, const ImportRows& imported,
   return true;
 }
 
+// Frees the records of a large import and gives their memory back: the
+// new drawing file is larger than they were, and must not come on top of
+// them (a small import keeps the pages, which the new file then reuses
+// without a fault each).
+void ReleaseRecords(ImportRows& imported) {
+  constexpr size_t kLarge = size_t{16} << 20;
+  const size_t bytes = imported.Count() * imported.recordWidth;
+  std::vector<ImportRows::Part>().swap(imported.parts);
+  if (bytes > kLarge) malloc_trim(0);
+}
+
 }  // namespace
 
 MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& imported,
@@ -240,13 +323,15 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
   }
   const size_t count = imported.Count();
   // The keys of a large import are found side by side: reading 100,000
-  // drawings from memory is most of the work.
-  std::vector<std::optional<DrawingKey>> keys(count);
+  // drawings from memory is most of the work. kNoKey for a drawing not in
+  // the game's form (an import always is).
+  constexpr DrawingKey kNoKey = ~DrawingKey{0};
+  std::vector<DrawingKey> keys(count);
   const size_t parts = PartCount(count);
   ForEachPart(count, parts, [&](size_t, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
       const ImportedDrawing drawing = imported.Drawing(i);
-      keys[i] = KeyOf(drawing.dateKey, drawing.numbers, info);
+      keys[i] = KeyOf(drawing.dateKey, drawing.numbers, info).value_or(kNoKey);
     }
   });
   // Which drawings were seen before (stored, or earlier in the file): the
@@ -260,7 +345,7 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
       if (mine(key)) known.Insert(key);
     }
     for (size_t i = 0; i < count; ++i) {
-      if (keys[i] && mine(*keys[i]) && !known.Insert(*keys[i])) seen[i] = 1;
+      if (keys[i] != kNoKey && mine(keys[i]) && !known.Insert(keys[i])) seen[i] = 1;
     }
   });
   MergeResult result;
@@ -272,8 +357,8 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
       ++result.duplicates;
       continue;
     }
-    if (const std::optional<DrawingKey>& key = keys[i]) {
-      const uint64_t date = *key >> kValueBits;
+    if (keys[i] != kNoKey) {
+      const uint64_t date = keys[i] >> kValueBits;
       uint8_t& drawings = perDate[static_cast<size_t>(date)];
       if (drawings == 1) ++result.datesWithSeveral;
       drawings = static_cast<uint8_t>(std::min(2, drawings + 1));
@@ -287,8 +372,7 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
 }
 
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
-                                             const ImportRows& imported,
-                                             const std::vector<size_t>& added,
+                                             ImportRows& imported, const std::vector<size_t>& added,
                                              const GameTypeInfo& info, bool sorted) {
   // The stored records in the line form; the added ones are written from
   // their records as they go out (date keys and numbers texts of digits,
@@ -301,9 +385,11 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
     if (!AppendDrawingLine(storedText, drawing)) return std::nullopt;
   }
   starts.push_back(storedText.size());
-  const size_t lineLength = 6 + imported.recordWidth;  // quotes, comma, CR LF
+  const size_t lineLength = 7 + imported.recordWidth;  // four quotes, a comma, CR LF
   std::string text;
-  text.reserve(storedText.size() + added.size() * lineLength);
+  // Reserved once the records are no longer needed where they can go first:
+  // the text then takes their room.
+  auto reserveText = [&] { text.reserve(storedText.size() + added.size() * lineLength); };
   auto addedLine = [&](size_t index, char* out) {
     const ImportedDrawing drawing = imported.Drawing(added[index]);
     char* at = out;
@@ -321,7 +407,8 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
   };
   char buffer[64];
   if (!sorted) {
-    text = std::move(storedText);
+    reserveText();
+    text.append(storedText);
     for (size_t i = 0; i < added.size(); ++i) text.append(addedLine(i, buffer)).append("\r\n");
     return text;
   }
@@ -331,9 +418,22 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
     return i < storedCount ? storedLine(i) : addedLine(i - storedCount, out);
   };
   // Every line in the form of the game (as every line is that import or
-  // entry wrote): sorted by one number each.
+  // entry wrote): sorted by one number each, and where that number holds
+  // the whole line, written back from it, so that the records can go
+  // before the new file is built.
+  if (OrderHoldsTheLine(info)) {
+    std::vector<uint64_t> orders;
+    if (CompactOrders(stored, imported, added, info, orders)) {
+      ReleaseRecords(imported);
+      RadixSort(orders, [](uint64_t order) { return order; });
+      reserveText();
+      for (uint64_t order : orders) AppendLineOfOrder(order, info, text);
+      return text;
+    }
+  }
   if (std::vector<CompactKey> compact; CompactKeys(stored, imported, added, info, compact)) {
-    RadixSortCompact(compact);
+    RadixSort(compact, [](const CompactKey& key) { return key.order; });
+    reserveText();
     // Equal numbers with more of the line left (a 7-number game): by text.
     for (auto run = compact.begin(); run != compact.end();) {
       auto runEnd = run + 1;
@@ -356,6 +456,7 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
     keys[i] = {LineKeyWord(start, 0), LineKeyWord(start, 8), i};
   }
   SortLineKeys(keys, [&](uint32_t a, uint32_t b) { return line(a, left).compare(line(b, right)); });
+  reserveText();
   for (const LineSortKey& key : keys) text.append(line(key.index, buffer)).append("\r\n");
   return text;
 }

@@ -33,10 +33,10 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
 // ones, each in the canonical line form, put in ascending order of the line
 // text when sorted (records of equal text keep their order), as drawing
 // entry leaves the file. Nothing when a stored record cannot be written back
-// (a field holding a double quote).
+// (a field holding a double quote). When sorted, the records of imported
+// may be freed once their lines are in order (nothing else of it is).
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
-                                             const ImportRows& imported,
-                                             const std::vector<size_t>& added,
+                                             ImportRows& imported, const std::vector<size_t>& added,
                                              const GameTypeInfo& info, bool sorted);
 
 }  // namespace krv

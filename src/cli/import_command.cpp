@@ -132,10 +132,13 @@ Json JsonReport(const ImportCommandOptions& options, const Database& database,
 // reuses those pages instead of asking the kernel for fresh ones (each first
 // touch of a fresh page costs a fault; for a 3 MB file they were half the
 // time of the command).
+// The threads that read parts of the file share the pool too, so that
+// what they free serves the rest of the command.
 void KeepFreedMemoryForReuse() {
   constexpr int kLarge = 1 << 30;
   mallopt(M_MMAP_THRESHOLD, kLarge);
   mallopt(M_TRIM_THRESHOLD, kLarge);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 int RunImport(const ImportCommandOptions& options, CommandContext& output) {
@@ -170,9 +173,13 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
                                    {&info, database.highest}, columns);
   if (!rows.optionError.empty()) throw CommandError(kExitUsage, options.file, rows.optionError);
   if (!rows.layoutError.empty()) throw CommandError(kExitData, options.file, rows.layoutError);
-  // The rows keep their own copy of every drawing: the file's text goes.
+  // The rows keep their own copy of every drawing: the file's text goes,
+  // and for a large file its memory goes back too (the drawings to come
+  // would not fit in its room).
+  const size_t textBytes = text.size() + json.csv.size();
   std::string().swap(text);
   std::string().swap(json.csv);
+  if (textBytes > (size_t{16} << 20)) malloc_trim(0);
   if (isJson) {
     // Row i of the rows (line i + 2, after the header) is drawing i.
     auto jsonLine = [&json](int line) { return json.lines[static_cast<size_t>(line - 2)]; };

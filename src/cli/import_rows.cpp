@@ -365,7 +365,10 @@ ImportRows ReadImportRows(std::string_view text, const ImportGame& game,
     return result;
   }
   if (survey.rows == 0) {
-    if (!filters.empty() && firstLines.size() > (result.header ? 1 : 0)) {
+    if (survey.overflowed > 0) {
+      result.layoutError = "every row has more than " + std::to_string(FieldSplitter::kMostFields) +
+                           " fields: no drawing row has that many";
+    } else if (!filters.empty() && firstLines.size() > (result.header ? 1 : 0)) {
       result.layoutError = "no row has ";
       for (size_t i = 0; i < options.where.size(); ++i) {
         result.layoutError += (i > 0 ? " and " : "") + options.where[i];

@@ -49,7 +49,7 @@ TEST(CliDrawingMerge, TheMergedFileIsTheLineSortOfStoredAndAddedLines) {
       }
       csv += (info.bonusBall ? "," + std::to_string(1 + random() % 39) : std::string(",")) + "\n";
     }
-    const ImportRows rows = ReadImportRows(csv, {&info, c.highest}, {});
+    ImportRows rows = ReadImportRows(csv, {&info, c.highest}, {});
     ASSERT_GT(rows.Count(), 2000u) << c.what << rows.layoutError;
     std::vector<size_t> added;
     for (size_t i = 0; i < rows.Count(); ++i) added.push_back(i);

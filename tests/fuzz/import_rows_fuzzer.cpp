@@ -22,7 +22,7 @@ void Check(bool condition) {
 }
 
 void ReadAs(std::string_view text, const krv::GameTypeInfo& info) {
-  const krv::ImportRows rows = krv::ReadImportRows(text, {&info, info.digitGame ? 9 : 49}, {});
+  krv::ImportRows rows = krv::ReadImportRows(text, {&info, info.digitGame ? 9 : 49}, {});
   int lastLine = 0;
   for (size_t i = 0; i < rows.Count(); ++i) {
     const krv::ImportedDrawing d = rows.Drawing(i);
@@ -35,7 +35,8 @@ void ReadAs(std::string_view text, const krv::GameTypeInfo& info) {
   Check(rows.Count() + rows.rejectedCount + rows.leftOut == rows.dataRows);
   const krv::MergeResult merge = krv::MergeImported({}, rows, info);
   Check(merge.added.size() + merge.duplicates == rows.Count());
-  const std::optional<std::string> merged = krv::MergedDrawingText({}, rows, merge.added, info, true);
+  const std::optional<std::string> merged =
+      krv::MergedDrawingText({}, rows, merge.added, info, true);
   Check(merged.has_value());
   Check(krv::ParseDrawings(*merged).size() == merge.added.size());
 }
