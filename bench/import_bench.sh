@@ -141,6 +141,6 @@ big_rows=$((50 * 1048576 / 31))
 rows_file open "$big_rows" >"$work/big.csv"
 peak "a 50 MB open-data file" "$work/big.csv" bonus 69
 # One line of 50 MB: a date, then numbers apart by commas, refused as a row.
-awk 'BEGIN { printf "2015-10-07"; for (i = 0; i < 50 * 1048576 / 3; ++i) printf ",%d", i % 10; print "" }' \
+awk 'BEGIN { printf "2015-10-07"; for (i = 0; i < 50 * 1048576 / 2; ++i) printf ",%d", i % 10; print "" }' \
   >"$work/line.csv"
 peak "a 50 MB file of one line" "$work/line.csv" lotto6 49
