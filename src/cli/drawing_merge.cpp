@@ -266,13 +266,20 @@ bool CompactOrders(const std::vector<Drawing>& stored, const ImportRows& importe
     if (!order) return false;
     orders.push_back(*order);
   }
-  for (size_t index : added) {
-    const ImportedDrawing drawing = imported.Drawing(index);
-    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
-    if (!order) return false;
-    orders.push_back(*order);
-  }
-  return true;
+  // The added drawings' orders side by side; kNoOrder marks one not in
+  // the form of the game (no order has every bit set).
+  constexpr uint64_t kNoOrder = ~uint64_t{0};
+  const size_t first = orders.size();
+  orders.resize(first + added.size());
+  std::vector<uint8_t> failed(PartCount(added.size()), 0);
+  ForEachPart(added.size(), failed.size(), [&](size_t part, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      const ImportedDrawing drawing = imported.Drawing(added[i]);
+      orders[first + i] = CompactOrder(drawing.dateKey, drawing.numbers, info).value_or(kNoOrder);
+      failed[part] |= orders[first + i] == kNoOrder;
+    }
+  });
+  return std::find(failed.begin(), failed.end(), 1) == failed.end();
 }
 
 // The compact keys of the stored lines and then the added ones; false when
@@ -328,10 +335,16 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
   constexpr DrawingKey kNoKey = ~DrawingKey{0};
   std::vector<DrawingKey> keys(count);
   const size_t parts = PartCount(count);
+  // The part whose set holds a key, by the key's hash.
+  auto partOf = [parts](DrawingKey key) {
+    return static_cast<uint8_t>((KeyHash(key) >> 40) % parts);
+  };
+  std::vector<uint8_t> owner(count);
   ForEachPart(count, parts, [&](size_t, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
       const ImportedDrawing drawing = imported.Drawing(i);
       keys[i] = KeyOf(drawing.dateKey, drawing.numbers, info).value_or(kNoKey);
+      owner[i] = partOf(keys[i]);
     }
   });
   // Which drawings were seen before (stored, or earlier in the file): the
@@ -339,13 +352,12 @@ MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& 
   // set of its own and going through the drawings in file order.
   std::vector<uint8_t> seen(count, 0);
   ForEachPart(parts, parts, [&](size_t part, size_t, size_t) {
-    auto mine = [&](DrawingKey key) { return (KeyHash(key) >> 40) % parts == part; };
     DrawingKeySet known((stored.size() + count) / parts + 16);
     for (DrawingKey key : storedKeys) {
-      if (mine(key)) known.Insert(key);
+      if (partOf(key) == part) known.Insert(key);
     }
     for (size_t i = 0; i < count; ++i) {
-      if (keys[i] != kNoKey && mine(keys[i]) && !known.Insert(keys[i])) seen[i] = 1;
+      if (owner[i] == part && keys[i] != kNoKey && !known.Insert(keys[i])) seen[i] = 1;
     }
   });
   MergeResult result;
