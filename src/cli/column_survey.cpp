@@ -144,9 +144,13 @@ FileSurvey SurveyRows(std::string_view text, char separator, std::string_view da
                       const std::vector<RowFilter>& filters) {
   const size_t parts = PartCount(text.size() / 32);
   const std::vector<std::string_view> texts = PartsAtLines(text, parts);
-  std::vector<FileSurvey> surveys(parts);
+  // Each part counts into a cache line of its own.
+  struct alignas(64) PartSurvey {
+    FileSurvey survey;
+  };
+  std::vector<PartSurvey> surveys(parts);
   ForEachPart(parts, parts, [&](size_t part, size_t, size_t) {
-    FileSurvey& survey = surveys[part];
+    FileSurvey& survey = surveys[part].survey;
     FieldSplitter splitter(separator);
     std::vector<std::string_view> tokens;
     LineCursor cursor(texts[part]);
@@ -167,7 +171,7 @@ FileSurvey SurveyRows(std::string_view text, char separator, std::string_view da
     }
   });
   FileSurvey all;
-  for (const FileSurvey& survey : surveys) all.Add(survey);
+  for (const PartSurvey& part : surveys) all.Add(part.survey);
   return all;
 }
 

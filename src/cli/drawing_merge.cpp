@@ -213,9 +213,14 @@ bool OrderHoldsTheLine(const GameTypeInfo& info) {
   return info.digitGame || info.mainNumbers + (info.bonusBall ? 1 : 0) <= kCompactValues;
 }
 
-// Writes the line (CR LF included) whose compact order is order.
-void AppendLineOfOrder(uint64_t order, const GameTypeInfo& info, std::string& text) {
-  char line[48];
+// The length of a line in the form of the game, CR LF included.
+size_t LineLengthOf(const GameTypeInfo& info) {
+  return 8 + static_cast<size_t>(info.numbersTextLength) + 7;
+}
+
+// Writes the line (CR LF included, LineLengthOf(info) bytes) whose compact
+// order is order.
+void WriteLineOfOrder(uint64_t order, const GameTypeInfo& info, char* line) {
   size_t at = 0;
   const uint64_t date = order >> (64 - 17);
   const int day = static_cast<int>(date % 32), month = static_cast<int>(date / 32 % 13),
@@ -252,7 +257,6 @@ void AppendLineOfOrder(uint64_t order, const GameTypeInfo& info, std::string& te
   line[at++] = '"';
   line[at++] = '\r';
   line[at++] = '\n';
-  text.append(line, at);
 }
 
 // The compact orders of the stored lines and then the added ones; false
@@ -273,11 +277,13 @@ bool CompactOrders(const std::vector<Drawing>& stored, const ImportRows& importe
   orders.resize(first + added.size());
   std::vector<uint8_t> failed(PartCount(added.size()), 0);
   ForEachPart(added.size(), failed.size(), [&](size_t part, size_t from, size_t to) {
+    bool anyFailed = false;  // told once at the end: the parts' flags share a cache line
     for (size_t i = from; i < to; ++i) {
       const ImportedDrawing drawing = imported.Drawing(added[i]);
       orders[first + i] = CompactOrder(drawing.dateKey, drawing.numbers, info).value_or(kNoOrder);
-      failed[part] |= orders[first + i] == kNoOrder;
+      anyFailed |= orders[first + i] == kNoOrder;
     }
+    failed[part] = anyFailed;
   });
   return std::find(failed.begin(), failed.end(), 1) == failed.end();
 }
@@ -438,8 +444,12 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
     if (CompactOrders(stored, imported, added, info, orders)) {
       ReleaseRecords(imported);
       RadixSort(orders, [](uint64_t order) { return order; });
-      reserveText();
-      for (uint64_t order : orders) AppendLineOfOrder(order, info, text);
+      // Every line has the same length: the parts write theirs side by side.
+      const size_t length = LineLengthOf(info);
+      text.resize(orders.size() * length);
+      ForEachPart(orders.size(), PartCount(orders.size()), [&](size_t, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) WriteLineOfOrder(orders[i], info, &text[i * length]);
+      });
       return text;
     }
   }

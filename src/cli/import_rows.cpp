@@ -238,8 +238,9 @@ bool RowReader::Read(const std::vector<std::string_view>& fields, std::string& t
 }
 
 // What one part of the file gave, its line numbers counted from the part's
-// first line.
-struct PartRows {
+// first line. A cache line of its own: the parts count their rows side by
+// side.
+struct alignas(64) PartRows {
   std::string records;
   std::vector<int> lines;
   std::vector<RejectedRow> rejected;
