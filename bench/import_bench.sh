@@ -136,6 +136,15 @@ peak() {
   figure "$memory_name" MB "< 3 x $size_name" "${samples[@]}"
 }
 
+# The program alone, for what the figures below include of it.
+if [ -x /usr/bin/time ]; then
+  version_kb=()
+  for round in 1 2 3; do
+    /usr/bin/time -f %M -o "$work/time.out" "$bin/krv" --version >/dev/null
+    version_kb+=("$(awk -v kb="$(tail -n1 "$work/time.out")" 'BEGIN { printf "%.2f", kb / 1024 }')")
+  done
+  figure "peak memory of krv --version (the program alone)" MB "" "${version_kb[@]}"
+fi
 peak "the 100,000-row open-data file" "$work/open.csv" bonus 69
 big_rows=$((50 * 1048576 / 31))
 rows_file open "$big_rows" >"$work/big.csv"
