@@ -230,11 +230,11 @@ void AddImportCommand(CLI::App& app, CommandRun& run) {
   import->add_flag("--dry-run", options->dryRun, "Check and report, write nothing");
   import->add_option("--date-col", options->columns.dateColumn,
                      "The date column, by header name or 1-based position "
-                     "(default: the first column holding a date)");
+                     "(default: judged from the header and the values of the whole file)");
   import
       ->add_option("--numbers-col", options->columns.numberColumns,
                    "A numbers column, by header name or position; repeat for more "
-                   "(default: every other column)")
+                   "(default: every other column of numbers that is not left alone)")
       ->expected(1)
       ->allow_extra_args(false)  // one column each time, so FILE after it stays FILE
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

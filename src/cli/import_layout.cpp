@@ -4,6 +4,7 @@
 
 #include "cli/game_names.h"
 #include "cli/header_words.h"
+#include "cli/number_tokens.h"
 
 namespace krv {
 namespace {
@@ -50,7 +51,7 @@ class Columns {
   // "Winning Numbers" with its quotes, or "column 3" without a header.
   std::string Name(size_t c) const {
     if (c < file_.header.size() && !file_.header[c].empty()) {
-      return "\"" + file_.header[c] + "\"";
+      return Shown(file_.header[c]);
     }
     return "column " + std::to_string(c + 1);
   }
@@ -68,7 +69,8 @@ class Columns {
     }
     std::string header;
     for (const std::string& h : file_.header) header += (header.empty() ? "" : ",") + h;
-    return " (header: " + header + ")";
+    if (header.size() > 200) header = header.substr(0, 200) + "...";
+    return " (header: " + Printable(header) + ")";
   }
 
  private:
@@ -92,13 +94,14 @@ size_t ResolveColumn(const std::string& spec, const FileColumns& file, std::stri
     return kNoColumn;
   }
   if (file.header.empty()) {
-    error = "no column \"" + spec + "\": the file has no header row (its rows have " +
+    error = "no column " + Shown(spec) + ": the file has no header row (its rows have " +
             std::to_string(count) + " columns; name them by position)";
     return kNoColumn;
   }
   std::string names;
   for (const std::string& h : file.header) names += (names.empty() ? "" : ", ") + h;
-  error = "no column \"" + spec + "\"; the file's columns: " + names;
+  if (names.size() > 200) names = names.substr(0, 200) + "...";
+  error = "no column " + Shown(spec) + "; the file's columns: " + Printable(names);
   return kNoColumn;
 }
 

@@ -372,11 +372,11 @@ ImportRows ReadImportRows(std::string_view text, const ImportGame& game,
     } else if (!filters.empty() && firstLines.size() > (result.header ? 1 : 0)) {
       result.layoutError = "no row has ";
       for (size_t i = 0; i < options.where.size(); ++i) {
-        result.layoutError += (i > 0 ? " and " : "") + options.where[i];
+        result.layoutError += (i > 0 ? " and " : "") + Printable(options.where[i]);
       }
     } else {
-      result.layoutError = "the file holds only a header row (" +
-                           std::string(firstLines[0].text.substr(0, 200)) + ")";
+      result.layoutError =
+          "the file holds only a header row (" + Printable(firstLines[0].text.substr(0, 200)) + ")";
     }
     return result;
   }

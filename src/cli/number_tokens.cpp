@@ -80,10 +80,18 @@ int NumberValue(std::string_view token) {
   return negative ? kNegativeNumber : value;
 }
 
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return shown;
+}
+
 std::string Shown(std::string_view text) {
   constexpr size_t kMost = 40;
-  if (text.size() <= kMost) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kMost)) + "...\"";
+  if (text.size() <= kMost) return "\"" + Printable(text) + "\"";
+  return "\"" + Printable(text.substr(0, kMost)) + "...\"";
 }
 
 }  // namespace krv

@@ -38,7 +38,12 @@ inline constexpr int kNegativeNumber = -2;
 int NumberValue(std::string_view token);
 
 // A text shown in a message, between double quotes and cut after 40
-// characters, so that a long field makes no long message.
+// characters, so that a long field makes no long message; control
+// characters of the file stand as "?" (see Printable).
 std::string Shown(std::string_view text);
+
+// Text of a file as a message may show it: control characters (a terminal
+// would act on them) stand as "?".
+std::string Printable(std::string_view text);
 
 }  // namespace krv

@@ -216,6 +216,13 @@ TEST_F(CliImportLayouts, WhatCannotBeReadWithoutAGuessIsRefused) {
        2,
        "no column is named as the bonus ball among \"N1\", \"N2\", \"N3\", \"N4\", \"N5\", \"N6\"; "
        "--bonus-col names it (header: Date,N1,N2,N3,N4,N5,N6)"},
+      {"a control character of a header is not sent to the terminal",
+       &kPowerball,
+       "Date,N\x1b"
+       "1,N2,N3,N4,N5,N6\n2015-10-03,6,26,33,44,46,4\n",
+       {},
+       2,
+       "among \"N?1\", \"N2\""},
       {"day first and month first in one file",
        &kLotto649,
        "Date,N1,N2,N3,N4,N5,N6\n14/12/2015,1,2,3,4,5,6\n12/14/2015,1,2,3,4,5,6\n",
