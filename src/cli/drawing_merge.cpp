@@ -288,23 +288,15 @@ bool CompactOrders(const std::vector<Drawing>& stored, const ImportRows& importe
   return std::find(failed.begin(), failed.end(), 1) == failed.end();
 }
 
-// The compact keys of the stored lines and then the added ones; false when
-// a line is not in the form of the game.
+// The compact orders of the lines with the place of each; false when a
+// line is not in the form of the game.
 bool CompactKeys(const std::vector<Drawing>& stored, const ImportRows& imported,
                  const std::vector<size_t>& added, const GameTypeInfo& info,
                  std::vector<CompactKey>& keys) {
-  keys.reserve(stored.size() + added.size());
-  for (const Drawing& drawing : stored) {
-    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
-    if (!order) return false;
-    keys.push_back({*order, static_cast<uint32_t>(keys.size())});
-  }
-  for (size_t index : added) {
-    const ImportedDrawing drawing = imported.Drawing(index);
-    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
-    if (!order) return false;
-    keys.push_back({*order, static_cast<uint32_t>(keys.size())});
-  }
+  std::vector<uint64_t> orders;
+  if (!CompactOrders(stored, imported, added, info, orders)) return false;
+  keys.reserve(orders.size());
+  for (uint64_t order : orders) keys.push_back({order, static_cast<uint32_t>(keys.size())});
   return true;
 }
 

@@ -12,8 +12,6 @@
 namespace krv {
 namespace {
 
-using CliImportLayouts = testing::KrvCliTest;
-
 struct Game {
   const char* type;
   const char* highest;  // empty for the digit games
@@ -36,6 +34,21 @@ void CreateDatabase(const Game& game) {
   std::ostringstream out, err;
   ASSERT_EQ(RunKrv(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
 }
+
+class CliImportLayouts : public testing::KrvCliTest {
+ protected:
+  // krv import GAME draws.csv with the options, into a new database of game.
+  static testing::KrvResult ImportIntoNewDatabase(const Game& game, const std::string& file,
+                                                  const std::vector<std::string>& options) {
+    std::filesystem::remove("LOTNAMES.KRV");
+    std::filesystem::remove("GAME.KRV");
+    CreateDatabase(game);
+    WriteFile("draws.csv", file);
+    std::vector<std::string> args{"import", "GAME", "draws.csv"};
+    args.insert(args.end(), options.begin(), options.end());
+    return Krv(args);
+  }
+};
 
 struct LayoutCase {
   const char* what;
@@ -183,13 +196,7 @@ TEST_F(CliImportLayouts, EachPublishedLayoutGivesItsDrawingFile) {
        ""},
   };
   for (const LayoutCase& c : cases) {
-    std::filesystem::remove("LOTNAMES.KRV");
-    std::filesystem::remove("GAME.KRV");
-    CreateDatabase(*c.game);
-    WriteFile("draws.csv", c.file);
-    std::vector<std::string> args{"import", "GAME", "draws.csv"};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    const testing::KrvResult result = Krv(args);
+    const testing::KrvResult result = ImportIntoNewDatabase(*c.game, c.file, c.options);
     EXPECT_EQ(result.status, 0) << c.what << ": " << result.err;
     EXPECT_EQ(FileBytes("GAME.KRV"), Lines(c.stored)) << c.what;
     if (!c.note.empty()) {
@@ -304,13 +311,7 @@ TEST_F(CliImportLayouts, WhatCannotBeReadWithoutAGuessIsRefused) {
        "no row is a drawing of a 6-number game"},
   };
   for (const Refusal& c : cases) {
-    std::filesystem::remove("LOTNAMES.KRV");
-    std::filesystem::remove("GAME.KRV");
-    CreateDatabase(*c.game);
-    WriteFile("draws.csv", c.file);
-    std::vector<std::string> args{"import", "GAME", "draws.csv"};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    const testing::KrvResult result = Krv(args);
+    const testing::KrvResult result = ImportIntoNewDatabase(*c.game, c.file, c.options);
     EXPECT_EQ(result.status, c.status) << c.what << ": " << result.err;
     EXPECT_EQ(result.err.rfind("krv: draws.csv: ", 0), 0u) << c.what << ": " << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
