@@ -149,6 +149,12 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
     throw CommandError(kExitUsage, "--bonus-col",
                        database.entry.name + " is a " + GamePhrase(info) + " without a bonus ball");
   }
+  // The options are checked before the file is read at all.
+  if (const std::string& format = options.columns.dateFormat; !format.empty()) {
+    if (const std::string error = DateFormatError(format); !error.empty()) {
+      throw CommandError(kExitUsage, "--date-format " + format, error);
+    }
+  }
   std::string text = ReadImportFile(options.file);
   std::string encodingError;
   if (!DecodeImportText(text, encodingError)) {

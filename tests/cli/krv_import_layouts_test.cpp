@@ -283,7 +283,7 @@ TEST_F(CliImportLayouts, WhatCannotBeReadWithoutAGuessIsRefused) {
        "2015-10,1,2,3,4,5,6\n",
        {"--date-format", "%Y-%m"},
        1,
-       "no day in the format"},
+       "--date-format %Y-%m: no day in the format"},
       {"a named column the file does not have",
        &kLotto649,
        "Date,Numbers\n2015-10-07,1 2 3 4 5 6\n",
@@ -313,11 +313,17 @@ TEST_F(CliImportLayouts, WhatCannotBeReadWithoutAGuessIsRefused) {
   for (const Refusal& c : cases) {
     const testing::KrvResult result = ImportIntoNewDatabase(*c.game, c.file, c.options);
     EXPECT_EQ(result.status, c.status) << c.what << ": " << result.err;
-    EXPECT_EQ(result.err.rfind("krv: draws.csv: ", 0), 0u) << c.what << ": " << result.err;
+    // A bad --date-format is told before the file is read: by its option.
+    const bool option = c.message.rfind("--date-format", 0) == 0;
+    EXPECT_EQ(result.err.rfind(option ? "krv: " : "krv: draws.csv: ", 0), 0u)
+        << c.what << ": " << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.what;
     EXPECT_EQ(FileBytes("GAME.KRV"), "") << c.what;
   }
+  // Even a file that is not there: the format is checked first.
+  EXPECT_EQ(Krv({"import", "GAME", "missing.csv", "--date-format", "%d.%m"}).err,
+            "krv: --date-format %d.%m: no year in the format (%Y or %y)\n");
 }
 
 TEST_F(CliImportLayouts, RowsRefusedWithTheirLinesAndDatesWithTwoDrawingsNamed) {
