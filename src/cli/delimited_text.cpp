@@ -69,7 +69,7 @@ bool LineCursor::Next(std::string_view& line) {
     return true;
   }
   line = text_.substr(start, end - start);
-  pos_ = end + 1;
+  pos_ = std::min(end + 1, text_.size());  // a last line may have no end
   return true;
 }
 

@@ -127,6 +127,13 @@ TEST(CliImportRows, EachRowFormHasItsOutcome) {
   }
 }
 
+TEST(CliImportRows, AHeaderAloneWithoutALineEnd) {
+  EXPECT_EQ(ReadImportRows("Date,N1,N2,N3,N4,N5,N6", kSix, {}).layoutError,
+            "the file holds only a header row (Date,N1,N2,N3,N4,N5,N6)");
+  EXPECT_EQ(Outcomes("Date,Numbers\n2015-10-07,1 2 3 4 5 6", kSix),
+            std::vector<std::string>{"20151007 01-02-03-04-05-06"});
+}
+
 TEST(CliImportRows, HeaderBlankLinesAndLineNumbers) {
   const std::string text =
       "Draw Date;Winning Numbers\n"
