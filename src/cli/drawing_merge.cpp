@@ -207,6 +207,52 @@ void RadixSort(std::vector<Item>& items, OrderOf orderOf) {
   }
 }
 
+// Puts orders in ascending order, side by side: shared out by their top
+// 11 bits into buckets (counted and moved by the parts in parallel), then
+// each bucket sorted by its part. Equal orders need not keep their input
+// order: they stand for equal lines.
+void SortOrders(std::vector<uint64_t>& orders) {
+  constexpr int kTopBits = 11;
+  constexpr size_t kBuckets = size_t{1} << kTopBits;
+  const size_t parts = PartCount(orders.size());
+  if (parts <= 1) {
+    std::sort(orders.begin(), orders.end());
+    return;
+  }
+  auto bucketOf = [](uint64_t order) { return static_cast<size_t>(order >> (64 - kTopBits)); };
+  const size_t count = orders.size();
+  std::vector<std::vector<uint32_t>> counts(parts, std::vector<uint32_t>(kBuckets, 0));
+  ForEachPart(count, parts, [&](size_t part, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) ++counts[part][bucketOf(orders[i])];
+  });
+  // Where each part's orders of each bucket go, and where each bucket starts.
+  std::vector<size_t> bucketStart(kBuckets + 1, 0);
+  size_t offset = 0;
+  for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+    bucketStart[bucket] = offset;
+    for (size_t part = 0; part < parts; ++part) {
+      offset += std::exchange(counts[part][bucket], static_cast<uint32_t>(offset));
+    }
+  }
+  bucketStart[kBuckets] = offset;
+  std::vector<uint64_t> moved(count);
+  ForEachPart(count, parts, [&](size_t part, size_t from, size_t to) {
+    std::vector<uint32_t>& next = counts[part];
+    for (size_t i = from; i < to; ++i) moved[next[bucketOf(orders[i])]++] = orders[i];
+  });
+  // The buckets shared out among the parts by the orders they hold.
+  ForEachPart(count, parts, [&](size_t, size_t from, size_t to) {
+    for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+      const size_t start = bucketStart[bucket], end = bucketStart[bucket + 1];
+      if (start >= from && start < to && end > start) {
+        std::sort(moved.begin() + static_cast<std::ptrdiff_t>(start),
+                  moved.begin() + static_cast<std::ptrdiff_t>(end));
+      }
+    }
+  });
+  orders.swap(moved);
+}
+
 // Whether the compact order holds all of a line, so that the line can be
 // written back from it: every game but the 7-number one.
 bool OrderHoldsTheLine(const GameTypeInfo& info) {
@@ -435,7 +481,7 @@ std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
     std::vector<uint64_t> orders;
     if (CompactOrders(stored, imported, added, info, orders)) {
       ReleaseRecords(imported);
-      RadixSort(orders, [](uint64_t order) { return order; });
+      SortOrders(orders);
       // Every line has the same length: the parts write theirs side by side.
       const size_t length = LineLengthOf(info);
       text.resize(orders.size() * length);

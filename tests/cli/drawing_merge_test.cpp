@@ -39,7 +39,7 @@ TEST(CliDrawingMerge, TheMergedFileIsTheLineSortOfStoredAndAddedLines) {
     const GameTypeInfo& info = *FindGameType(c.gameType);
     std::mt19937 random(24);
     std::string csv = "date,numbers,bonus\n";
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 25000; ++i) {  // enough for the sort to run in parts
       // Few dates and small numbers, so that most drawings share a date and
       // their first numbers with others.
       const int day = 1 + static_cast<int>(random() % 9);
@@ -50,7 +50,7 @@ TEST(CliDrawingMerge, TheMergedFileIsTheLineSortOfStoredAndAddedLines) {
       csv += (info.bonusBall ? "," + std::to_string(1 + random() % 39) : std::string(",")) + "\n";
     }
     ImportRows rows = ReadImportRows(csv, {&info, c.highest}, {});
-    ASSERT_GT(rows.Count(), 2000u) << c.what << rows.layoutError;
+    ASSERT_GT(rows.Count(), 20000u) << c.what << rows.layoutError;
     std::vector<size_t> added;
     for (size_t i = 0; i < rows.Count(); ++i) added.push_back(i);
 
