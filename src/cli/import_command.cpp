@@ -1,15 +1,9 @@
 // krv import: drawings from a CSV file made by another program, merged into
 // a database without changing or removing anything stored.
 #include <malloc.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -19,6 +13,7 @@
 #include "cli/date_text.h"
 #include "cli/drawing_merge.h"
 #include "cli/game_names.h"
+#include "cli/import_file.h"
 #include "cli/import_rows.h"
 #include "cli/json_drawings.h"
 #include "cli/json_value.h"
@@ -39,26 +34,6 @@ struct ImportCommandOptions {
   bool json = false;
   ImportOptions columns;
 };
-
-// The file to import: any path, outside the data folder too.
-std::string ReadImportFile(const std::string& file) {
-  std::string text;
-  if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    return text;
-  }
-  struct stat st;
-  if (::stat(file.c_str(), &st) != 0) {
-    throw CommandError(kExitData, file, errno == ENOENT ? "no such file" : std::strerror(errno));
-  }
-  if (!S_ISREG(st.st_mode)) throw CommandError(kExitData, file, "is not a plain file");
-  std::ifstream in(file, std::ios::binary);
-  text.resize(static_cast<size_t>(st.st_size));
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    throw CommandError(kExitData, file, "cannot be read");
-  }
-  return text;
-}
 
 // Today's date key in local time: a drawing cannot come from a later day.
 std::string TodayKey() {
@@ -155,10 +130,17 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
       throw CommandError(kExitUsage, "--date-format " + format, error);
     }
   }
-  std::string text = ReadImportFile(options.file);
-  std::string encodingError;
-  if (!DecodeImportText(text, encodingError)) {
-    throw CommandError(kExitData, options.file, encodingError);
+  // The file to import: any path, outside the data folder too.
+  ImportFile file(options.file);
+  std::string_view text = file.Bytes();
+  std::string decoded;
+  if (NeedsDecoding(text)) {
+    decoded.assign(text);
+    std::string encodingError;
+    if (!DecodeImportText(decoded, encodingError)) {
+      throw CommandError(kExitData, options.file, encodingError);
+    }
+    text = decoded;
   }
   // JSON as krv export writes it is read as the rows it stands for; the
   // drawings keep the lines of the JSON file for the report.
@@ -175,15 +157,16 @@ int RunImport(const ImportCommandOptions& options, CommandContext& output) {
   }
   ImportOptions columns = options.columns;
   columns.todayKey = TodayKey();
-  ImportRows rows = ReadImportRows(isJson ? std::string_view(json.csv) : std::string_view(text),
+  ImportRows rows = ReadImportRows(isJson ? std::string_view(json.csv) : text,
                                    {&info, database.highest}, columns);
   if (!rows.optionError.empty()) throw CommandError(kExitUsage, options.file, rows.optionError);
   if (!rows.layoutError.empty()) throw CommandError(kExitData, options.file, rows.layoutError);
   // The rows keep their own copy of every drawing: the file's text goes,
   // and for a large file its memory goes back too (the drawings to come
   // would not fit in its room).
-  const size_t textBytes = text.size() + json.csv.size();
-  std::string().swap(text);
+  const size_t textBytes = decoded.size() + json.csv.size();
+  file.Release();
+  std::string().swap(decoded);
   std::string().swap(json.csv);
   if (textBytes > (size_t{16} << 20)) malloc_trim(0);
   if (isJson) {

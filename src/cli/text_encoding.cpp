@@ -55,6 +55,12 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
+bool NeedsDecoding(std::string_view text) {
+  const std::string_view start = text.substr(0, 4096);
+  return text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") ||
+         text.starts_with("\xFE\xFF") || start.find('\0') != std::string_view::npos;
+}
+
 bool DecodeImportText(std::string& text, std::string& error) {
   const std::string_view bytes = text;
   if (bytes.starts_with("\xEF\xBB\xBF")) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace krv {
 
@@ -11,5 +12,9 @@ namespace krv {
 // reason naming the encoding, for text that cannot be read so (UTF-32, or
 // NUL bytes without a mark).
 bool DecodeImportText(std::string& text, std::string& error);
+
+// Whether DecodeImportText has anything to do for text (a byte-order mark,
+// or a NUL byte near the start): most files are read as they are.
+bool NeedsDecoding(std::string_view text);
 
 }  // namespace krv
