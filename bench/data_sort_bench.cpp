@@ -1,6 +1,8 @@
 // Times putting a 100,000-line drawing file in order (read, sort, rewrite
 // crash-safely, as OrderDrawingFile does) beside `LC_ALL=C sort` of the same
-// file, in the current folder.
+// file, in the current folder. Two drawings share each date, as a midday
+// and an evening draw do, so that the sort meets lines that agree in their
+// first bytes.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -32,6 +34,7 @@ constexpr int kRounds = 7;
 std::string MakeUnsortedFile() {
   std::mt19937 random(1997);
   std::string text;
+  std::string date;
   for (int i = 0; i < kLines; ++i) {
     std::vector<int> numbers;
     while (numbers.size() < 6) {
@@ -39,8 +42,9 @@ std::string MakeUnsortedFile() {
       if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
     }
     std::sort(numbers.begin(), numbers.end());
-    const krv::Drawing drawing{std::to_string(19510101 + random() % 990000),
-                               krv::FormatNumbers(krv::GameType::Lotto6, numbers)};
+    // Every even line opens a date, the odd line after it shares it.
+    if (i % 2 == 0) date = std::to_string(19510101 + random() % 990000);
+    const krv::Drawing drawing{date, krv::FormatNumbers(krv::GameType::Lotto6, numbers)};
     krv::AppendDrawingLine(text, drawing);
   }
   return text;

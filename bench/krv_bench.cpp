@@ -1,10 +1,13 @@
 // Times the krv tool on large data, in the current folder:
 // - import of a 100,000-row CSV file into an empty 6-number database (read,
 //   parse, check, merge, sort, crash-safe rewrite), beside `LC_ALL=C sort`
-//   of the same CSV file;
+//   of the same CSV file and beside the same import as a fresh process
+//   (krv beside this program's folder): the first in-process round apart,
+//   as later rounds reuse memory the first one paged in;
 // - analyze and stats on a 100,000-drawing database, loading (read the
 //   drawing file, and for stats check every drawing) apart from the
 //   computation, which is what the goal of 16 ms is for.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -42,17 +46,17 @@ void WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// 100,000 drawings of a 6-of-49 game on distinct days in random order, in
-// the form a lottery web site gives: MM/DD/YYYY and the numbers unsorted.
+// 100,000 drawings of a 6-of-49 game in random order, in the form a
+// lottery web site gives: MM/DD/YYYY and the numbers unsorted; two drawings
+// on each of 50,000 dates of 1900-2025 (the import refuses later dates).
 std::string MakeCsv() {
   std::mt19937 random(1997);
   std::vector<int> days(kRows);
-  for (int i = 0; i < kRows; ++i) days[i] = i;
+  for (int i = 0; i < kRows; ++i) days[i] = i / 2;
   std::shuffle(days.begin(), days.end(), random);
   std::string csv = "Draw Date,N1,N2,N3,N4,N5,N6\n";
   for (int day : days) {
-    const int year = 1800 + 100 + day / 372 % 200, month = 1 + day / 31 % 12,
-              dayOfMonth = 1 + day % 28;
+    const int year = 1900 + day / 336 % 126, month = 1 + day / 28 % 12, dayOfMonth = 1 + day % 28;
     char line[64];
     int numbers[6];
     int count = 0;
@@ -110,24 +114,59 @@ void Report(const char* what, const std::vector<double>& times, const std::strin
 
 }  // namespace
 
-int main() {
+// Runs the krv program beside this one's folder as a fresh process on the
+// current folder and returns how long it took, or nothing when it failed.
+std::optional<Clock::duration> TimeKrvProcess(const std::string& krv,
+                                              std::vector<std::string> args) {
+  args.insert(args.begin(), krv);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const Clock::time_point start = Clock::now();
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, krv.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return std::nullopt;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return Clock::now() - start;
+}
+
+int main(int, char** argv) {
   const std::string csv = MakeCsv();
   WriteFile("draws.csv", csv);
-  std::vector<double> imports, sorts;
-  for (int round = 0; round < kRounds; ++round) {
+  const std::string krvProgram =
+      (std::filesystem::absolute(argv[0]).parent_path().parent_path() / "krv").string();
+  std::vector<double> firstImports, imports, processes, sorts;
+  auto freshDatabase = [] {
     std::filesystem::remove("LOTNAMES.KRV");
     std::filesystem::remove("BENCH.KRV");
-    if (Krv({"create", "BENCH", "--type", "lotto6", "--highest", "49"}) != 0) return 1;
+    return Krv({"create", "BENCH", "--type", "lotto6", "--highest", "49"}) == 0;
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    if (!freshDatabase()) return 1;
     const Clock::time_point start = Clock::now();
     if (Krv({"import", "BENCH", "draws.csv"}) != 0) return 1;
-    imports.push_back(Milliseconds(Clock::now() - start));
+    (round == 0 ? firstImports : imports).push_back(Milliseconds(Clock::now() - start));
     sorts.push_back(Milliseconds(TimeSystemSort("draws.csv", "sorted.csv")));
+    if (!freshDatabase()) return 1;
+    if (const auto process = TimeKrvProcess(krvProgram, {"import", "BENCH", "draws.csv"})) {
+      processes.push_back(Milliseconds(*process));
+    }
   }
   std::fprintf(stderr, "%d rows, %zu bytes of CSV, %d rounds\n", kRows, csv.size(), kRounds);
   const char* sortName = "LC_ALL=C sort -o of the same CSV file (no fsync)";
+  const char* processName = "the same krv import as a fresh process";
   Report(sortName, sorts, "");
-  Report("krv import of 100,000 CSV rows into an empty database (fsync included)", imports,
-         std::string("< ") + sortName);
+  Report(processName, processes, std::string("< 0.8 x ") + sortName);
+  Report("krv import of 100,000 CSV rows in-process, first round (fsync included)", firstImports,
+         std::string("< 0.8 x ") + sortName);
+  Report("krv import of 100,000 CSV rows in-process, later rounds: memory paged in already",
+         imports, std::string("< 0.8 x ") + sortName);
 
   std::vector<double> loads, stats;
   for (int round = 0; round < kRounds; ++round) {

@@ -11,8 +11,7 @@ data="$1"
 krv="${KRV:-$root/build/krv}"
 [ -e "$data/LOTNAMES.KRV" ] && exit 0
 "$krv" --data "$data" create POWERBAL --type bonus --highest 59 >/dev/null
-# The file names its white balls and its red ball in columns the import is
-# told of; the power_play column is left out.
-"$krv" --data "$data" import POWERBAL "$root/samples/powerball-1997-2015.csv" \
-  --numbers-col white_balls --bonus-col red_ball >/dev/null
+# As published: the import finds the white balls, the red ball and the
+# power_play column to leave alone by itself.
+"$krv" --data "$data" import POWERBAL "$root/samples/powerball-1997-2015.csv" >/dev/null
 echo "$data: the sample history POWERBAL (Powerball 1997-2015) is ready"

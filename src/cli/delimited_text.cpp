@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace krv {
 namespace {
@@ -48,6 +49,46 @@ std::vector<NumberedLine> SplitNumberedLines(std::string_view text) {
   return lines;
 }
 
+bool LineCursor::Next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const size_t start = pos_;
+  // Most lines end in LF: look for it (once for a text of lines ending in
+  // CR alone), then see whether a CR came first.
+  if (!lfKnown_ || lf_ < start) {
+    lfKnown_ = true;
+    const void* found = std::memchr(text_.data() + start, '\n', text_.size() - start);
+    lf_ =
+        found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+  }
+  const size_t end = lf_;
+  const void* cr = std::memchr(text_.data() + start, '\r', end - start);
+  if (cr) {
+    const size_t at = static_cast<size_t>(static_cast<const char*>(cr) - text_.data());
+    line = text_.substr(start, at - start);
+    pos_ = at + 1 < text_.size() && text_[at + 1] == '\n' ? at + 2 : at + 1;
+    return true;
+  }
+  line = text_.substr(start, end - start);
+  pos_ = std::min(end + 1, text_.size());  // a last line may have no end
+  return true;
+}
+
+std::vector<std::string_view> PartsAtLines(std::string_view text, size_t count) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t part = 1; part <= count; ++part) {
+    size_t end = text.size();
+    if (part < count) {
+      end = std::max(start, text.size() * part / count);
+      // To the end of the line the cut falls in: after its LF.
+      while (end < text.size() && end > 0 && text[end - 1] != '\n') ++end;
+    }
+    parts.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return parts;
+}
+
 char DetectSeparator(const std::vector<NumberedLine>& lines) {
   std::vector<std::array<size_t, 3>> counts;
   for (const NumberedLine& line : lines) {
@@ -73,8 +114,13 @@ char DetectSeparator(const std::vector<NumberedLine>& lines) {
 const std::vector<std::string_view>& FieldSplitter::Split(std::string_view line) {
   fields_.clear();
   storage_.clear();
+  overflowed_ = false;
   size_t pos = 0;
   for (;;) {
+    if (fields_.size() == kMostFields) {
+      overflowed_ = true;
+      break;
+    }
     while (pos < line.size() && line[pos] != separator_ && IsBlank(line[pos])) ++pos;
     if (pos < line.size() && line[pos] == '"') {
       // A quoted field: to the closing quote, "" standing for one quote.

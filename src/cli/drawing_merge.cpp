@@ -1,12 +1,14 @@
 #include "cli/drawing_merge.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "cli/parallel_parts.h"
-#include "data/line_form.h"
 #include "data/line_sort.h"
 
 namespace krv {
@@ -34,6 +36,13 @@ const std::array<std::array<uint64_t, 8>, 100>& Binomials() {
   return table;
 }
 
+// splitmix64's finaliser: every bit of the key reaches the low bits.
+size_t KeyHash(DrawingKey z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<size_t>(z ^ (z >> 31));
+}
+
 // A set of keys by open addressing: one flat table, no allocation per key.
 class DrawingKeySet {
  public:
@@ -46,7 +55,7 @@ class DrawingKeySet {
   // Adds key; false when it was there already.
   bool Insert(DrawingKey key) {
     const size_t mask = slots_.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+    for (size_t i = KeyHash(key) & mask;; i = (i + 1) & mask) {
       if (slots_[i] == key) return false;
       if (slots_[i] == kEmpty) {
         slots_[i] = key;
@@ -57,14 +66,7 @@ class DrawingKeySet {
   }
 
  private:
-  static constexpr DrawingKey kEmpty = ~DrawingKey{0};  // above every key
-
-  // splitmix64's finaliser: every bit of the key reaches the low bits.
-  static size_t Hash(DrawingKey z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<size_t>(z ^ (z >> 31));
-  }
+  static constexpr DrawingKey kEmpty = ~DrawingKey{0};  // no key: below 2^51
 
   void Grow() {
     std::vector<DrawingKey> old(slots_.size() * 2, kEmpty);
@@ -137,36 +139,288 @@ std::optional<DrawingKey> KeyOf(std::string_view dateKey, std::string_view text,
   return (*date << kValueBits) | index;
 }
 
+// The order of the line of a drawing in the stored form as one number, for
+// a sort that needs no texts: the date index in the top bits, then the
+// numbers of the line as written (two digits each, so the text orders as
+// they do), 7 bits each as far as they fit (6 of them), or the digits at 4
+// bits each. Nothing when the line is not in the form of the game. Lines of
+// equal numbers are equal lines, except for a 7-number game, whose seventh
+// number is not in it.
+struct CompactKey {
+  uint64_t order;
+  uint32_t index;
+};
+constexpr int kCompactValues = 6;
+
+std::optional<uint64_t> CompactOrder(std::string_view dateKey, std::string_view text,
+                                     const GameTypeInfo& info) {
+  const std::optional<uint64_t> date = DateIndex(dateKey);
+  if (!date || text.size() != static_cast<size_t>(info.numbersTextLength)) return std::nullopt;
+  uint64_t order = *date;
+  int shift = 64 - 17;
+  if (info.digitGame) {
+    for (char c : text) {
+      if (c < '0' || c > '9') return std::nullopt;
+      shift -= 4;
+      order = order << 4 | static_cast<uint64_t>(c - '0');
+    }
+    return order << shift;
+  }
+  int taken = 0;
+  for (int i = 0; i < info.mainNumbers; ++i) {
+    const int value = TwoDigits(text, 3 * static_cast<size_t>(i));
+    if (value < 0 || (i + 1 < info.mainNumbers && text[3 * i + 2] != '-')) return std::nullopt;
+    if (taken < kCompactValues) {
+      order = order << 7 | static_cast<uint64_t>(value);
+      shift -= 7;
+      ++taken;
+    }
+  }
+  if (info.bonusBall) {
+    const size_t at = static_cast<size_t>(3 * info.mainNumbers - 1);
+    const int bonus = TwoDigits(text, at + 4);
+    if (text.substr(at, 4) != " (B-" || text.back() != ')' || bonus < 0) return std::nullopt;
+    order = order << 7 | static_cast<uint64_t>(bonus);
+    shift -= 7;
+  }
+  return order << shift;
+}
+
+// Orders items by their 64-bit order, keeping the input order of equal
+// ones: a least-significant-first radix sort of 11 bits a pass, skipping
+// the passes where every item has the same digit.
+template <typename Item, typename OrderOf>
+void RadixSort(std::vector<Item>& items, OrderOf orderOf) {
+  constexpr int kBits = 11;
+  constexpr uint64_t kMask = (uint64_t{1} << kBits) - 1;
+  if (items.size() < 2) return;
+  std::vector<Item> spare(items.size());
+  std::vector<uint32_t> count(kMask + 1);
+  for (int shift = 0; shift < 64; shift += kBits) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const Item& item : items) ++count[(orderOf(item) >> shift) & kMask];
+    if (count[(orderOf(items.front()) >> shift) & kMask] == items.size()) continue;
+    uint32_t offset = 0;
+    for (uint32_t& slot : count) offset += std::exchange(slot, offset);
+    for (const Item& item : items) spare[count[(orderOf(item) >> shift) & kMask]++] = item;
+    items.swap(spare);
+  }
+}
+
+// Puts orders in ascending order, side by side: shared out by their top
+// 11 bits into buckets (counted and moved by the parts in parallel), then
+// each bucket sorted by its part. Equal orders need not keep their input
+// order: they stand for equal lines.
+void SortOrders(std::vector<uint64_t>& orders) {
+  constexpr int kTopBits = 11;
+  constexpr size_t kBuckets = size_t{1} << kTopBits;
+  const size_t parts = PartCount(orders.size());
+  if (parts <= 1) {
+    std::sort(orders.begin(), orders.end());
+    return;
+  }
+  auto bucketOf = [](uint64_t order) { return static_cast<size_t>(order >> (64 - kTopBits)); };
+  const size_t count = orders.size();
+  std::vector<std::vector<uint32_t>> counts(parts, std::vector<uint32_t>(kBuckets, 0));
+  ForEachPart(count, parts, [&](size_t part, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) ++counts[part][bucketOf(orders[i])];
+  });
+  // Where each part's orders of each bucket go, and where each bucket starts.
+  std::vector<size_t> bucketStart(kBuckets + 1, 0);
+  size_t offset = 0;
+  for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+    bucketStart[bucket] = offset;
+    for (size_t part = 0; part < parts; ++part) {
+      offset += std::exchange(counts[part][bucket], static_cast<uint32_t>(offset));
+    }
+  }
+  bucketStart[kBuckets] = offset;
+  std::vector<uint64_t> moved(count);
+  ForEachPart(count, parts, [&](size_t part, size_t from, size_t to) {
+    std::vector<uint32_t>& next = counts[part];
+    for (size_t i = from; i < to; ++i) moved[next[bucketOf(orders[i])]++] = orders[i];
+  });
+  // The buckets shared out among the parts by the orders they hold.
+  ForEachPart(count, parts, [&](size_t, size_t from, size_t to) {
+    for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
+      const size_t start = bucketStart[bucket], end = bucketStart[bucket + 1];
+      if (start >= from && start < to && end > start) {
+        std::sort(moved.begin() + static_cast<std::ptrdiff_t>(start),
+                  moved.begin() + static_cast<std::ptrdiff_t>(end));
+      }
+    }
+  });
+  orders.swap(moved);
+}
+
+// Whether the compact order holds all of a line, so that the line can be
+// written back from it: every game but the 7-number one.
+bool OrderHoldsTheLine(const GameTypeInfo& info) {
+  return info.digitGame || info.mainNumbers + (info.bonusBall ? 1 : 0) <= kCompactValues;
+}
+
+// The length of a line in the form of the game, CR LF included.
+size_t LineLengthOf(const GameTypeInfo& info) {
+  return 8 + static_cast<size_t>(info.numbersTextLength) + 7;
+}
+
+// Writes the line (CR LF included, LineLengthOf(info) bytes) whose compact
+// order is order.
+void WriteLineOfOrder(uint64_t order, const GameTypeInfo& info, char* line) {
+  size_t at = 0;
+  const uint64_t date = order >> (64 - 17);
+  const int day = static_cast<int>(date % 32), month = static_cast<int>(date / 32 % 13),
+            year = static_cast<int>(date / 32 / 13) + 1900;
+  const int digits[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                        month / 10,  month % 10,      day / 10,       day % 10};
+  line[at++] = '"';
+  for (int digit : digits) line[at++] = static_cast<char>('0' + digit);
+  line[at++] = '"';
+  line[at++] = ',';
+  line[at++] = '"';
+  int shift = 64 - 17;
+  auto take = [&](int bits) {
+    shift -= bits;
+    return static_cast<int>((order >> shift) & ((uint64_t{1} << bits) - 1));
+  };
+  auto twoDigits = [&](int value) {
+    line[at++] = static_cast<char>('0' + value / 10);
+    line[at++] = static_cast<char>('0' + value % 10);
+  };
+  if (info.digitGame) {
+    for (int i = 0; i < info.mainNumbers; ++i) line[at++] = static_cast<char>('0' + take(4));
+  } else {
+    for (int i = 0; i < info.mainNumbers; ++i) {
+      if (i > 0) line[at++] = '-';
+      twoDigits(take(7));
+    }
+    if (info.bonusBall) {
+      for (char c : std::string_view(" (B-")) line[at++] = c;
+      twoDigits(take(7));
+      line[at++] = ')';
+    }
+  }
+  line[at++] = '"';
+  line[at++] = '\r';
+  line[at++] = '\n';
+}
+
+// The compact orders of the stored lines and then the added ones; false
+// when a line is not in the form of the game.
+bool CompactOrders(const std::vector<Drawing>& stored, const ImportRows& imported,
+                   const std::vector<size_t>& added, const GameTypeInfo& info,
+                   std::vector<uint64_t>& orders) {
+  orders.reserve(stored.size() + added.size());
+  for (const Drawing& drawing : stored) {
+    const std::optional<uint64_t> order = CompactOrder(drawing.dateKey, drawing.numbers, info);
+    if (!order) return false;
+    orders.push_back(*order);
+  }
+  // The added drawings' orders side by side; kNoOrder marks one not in
+  // the form of the game (no order has every bit set).
+  constexpr uint64_t kNoOrder = ~uint64_t{0};
+  const size_t first = orders.size();
+  orders.resize(first + added.size());
+  std::vector<uint8_t> failed(PartCount(added.size()), 0);
+  ForEachPart(added.size(), failed.size(), [&](size_t part, size_t from, size_t to) {
+    bool anyFailed = false;  // told once at the end: the parts' flags share a cache line
+    for (size_t i = from; i < to; ++i) {
+      const ImportedDrawing drawing = imported.Drawing(added[i]);
+      orders[first + i] = CompactOrder(drawing.dateKey, drawing.numbers, info).value_or(kNoOrder);
+      anyFailed |= orders[first + i] == kNoOrder;
+    }
+    failed[part] = anyFailed;
+  });
+  return std::find(failed.begin(), failed.end(), 1) == failed.end();
+}
+
+// The compact orders of the lines with the place of each; false when a
+// line is not in the form of the game.
+bool CompactKeys(const std::vector<Drawing>& stored, const ImportRows& imported,
+                 const std::vector<size_t>& added, const GameTypeInfo& info,
+                 std::vector<CompactKey>& keys) {
+  std::vector<uint64_t> orders;
+  if (!CompactOrders(stored, imported, added, info, orders)) return false;
+  keys.reserve(orders.size());
+  for (uint64_t order : orders) keys.push_back({order, static_cast<uint32_t>(keys.size())});
+  return true;
+}
+
+// Frees the records of a large import and gives their memory back: the
+// new drawing file is larger than they were, and must not come on top of
+// them (a small import keeps the pages, which the new file then reuses
+// without a fault each).
+void ReleaseRecords(ImportRows& imported) {
+  constexpr size_t kLarge = size_t{16} << 20;
+  const size_t bytes = imported.Count() * imported.recordWidth;
+  std::vector<ImportRows::Part>().swap(imported.parts);
+  if (bytes > kLarge) malloc_trim(0);
+}
+
 }  // namespace
 
-MergeResult MergeImported(const std::vector<Drawing>& stored,
-                          const std::vector<ImportedDrawing>& imported, const GameTypeInfo& info) {
-  DrawingKeySet known(stored.size() + imported.size());
+MergeResult MergeImported(const std::vector<Drawing>& stored, const ImportRows& imported,
+                          const GameTypeInfo& info) {
+  // A stored record that is not in the game's form matches no import.
+  std::vector<DrawingKey> storedKeys;
+  storedKeys.reserve(stored.size());
   std::unordered_set<uint64_t> storedDates;
   storedDates.reserve(stored.size());
   for (const Drawing& drawing : stored) {
-    // A stored record that is not in the game's form matches no import.
-    if (const std::optional<DrawingKey> key = KeyOf(drawing.dateKey, drawing.numbers, info))
-      known.Insert(*key);
+    if (const std::optional<DrawingKey> key = KeyOf(drawing.dateKey, drawing.numbers, info)) {
+      storedKeys.push_back(*key);
+    }
     if (const std::optional<uint64_t> date = DateIndex(drawing.dateKey)) storedDates.insert(*date);
   }
-  MergeResult result;
-  result.added.reserve(imported.size());
+  const size_t count = imported.Count();
   // The keys of a large import are found side by side: reading 100,000
-  // drawings from memory is most of the work.
-  std::vector<std::optional<DrawingKey>> keys(imported.size());
-  ForEachPart(imported.size(), PartCount(imported.size()), [&](size_t, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i)
-      keys[i] = KeyOf(imported[i].dateKey, imported[i].numbers, info);
+  // drawings from memory is most of the work. kNoKey for a drawing not in
+  // the game's form (an import always is).
+  constexpr DrawingKey kNoKey = ~DrawingKey{0};
+  std::vector<DrawingKey> keys(count);
+  const size_t parts = PartCount(count);
+  // The part whose set holds a key, by the key's hash.
+  auto partOf = [parts](DrawingKey key) {
+    return static_cast<uint8_t>((KeyHash(key) >> 40) % parts);
+  };
+  std::vector<uint8_t> owner(count);
+  ForEachPart(count, parts, [&](size_t, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      const ImportedDrawing drawing = imported.Drawing(i);
+      keys[i] = KeyOf(drawing.dateKey, drawing.numbers, info).value_or(kNoKey);
+      owner[i] = partOf(keys[i]);
+    }
   });
-  for (size_t i = 0; i < imported.size(); ++i) {
-    const std::optional<DrawingKey>& key = keys[i];
-    if (key && !known.Insert(*key)) {
+  // Which drawings were seen before (stored, or earlier in the file): the
+  // keys are shared out among the parts by their hash, each part keeping a
+  // set of its own and going through the drawings in file order.
+  std::vector<uint8_t> seen(count, 0);
+  ForEachPart(parts, parts, [&](size_t part, size_t, size_t) {
+    DrawingKeySet known((stored.size() + count) / parts + 16);
+    for (DrawingKey key : storedKeys) {
+      if (partOf(key) == part) known.Insert(key);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (owner[i] == part && keys[i] != kNoKey && !known.Insert(keys[i])) seen[i] = 1;
+    }
+  });
+  MergeResult result;
+  result.added.reserve(count);
+  // Added drawings a date, up to two: every date index is below 2^17.
+  std::vector<uint8_t> perDate(size_t{1} << 17, 0);
+  for (size_t i = 0; i < count; ++i) {
+    if (seen[i]) {
       ++result.duplicates;
       continue;
     }
-    if (key && !storedDates.empty() && storedDates.count(*key >> kValueBits) > 0) {
-      result.sameDateLines.push_back(imported[i].line);
+    if (keys[i] != kNoKey) {
+      const uint64_t date = keys[i] >> kValueBits;
+      uint8_t& drawings = perDate[static_cast<size_t>(date)];
+      if (drawings == 1) ++result.datesWithSeveral;
+      drawings = static_cast<uint8_t>(std::min(2, drawings + 1));
+      if (!storedDates.empty() && storedDates.count(date) > 0) {
+        result.sameDateLines.push_back(imported.lines[i]);
+      }
     }
     result.added.push_back(i);
   }
@@ -174,29 +428,97 @@ MergeResult MergeImported(const std::vector<Drawing>& stored,
 }
 
 std::optional<std::string> MergedDrawingText(const std::vector<Drawing>& stored,
-                                             const std::vector<ImportedDrawing>& imported,
-                                             const std::vector<size_t>& added, bool sorted) {
-  std::string text;
-  text.reserve((stored.size() + added.size()) * 32);
+                                             ImportRows& imported, const std::vector<size_t>& added,
+                                             const GameTypeInfo& info, bool sorted) {
+  // The stored records in the line form; the added ones are written from
+  // their records as they go out (date keys and numbers texts of digits,
+  // blanks, dashes and the bonus mark: nothing a line cannot hold).
+  std::string storedText;
   std::vector<size_t> starts;
-  starts.reserve(stored.size() + added.size());
+  starts.reserve(stored.size() + 1);
   for (const Drawing& drawing : stored) {
-    starts.push_back(text.size());
-    if (!AppendDrawingLine(text, drawing)) return std::nullopt;
+    starts.push_back(storedText.size());
+    if (!AppendDrawingLine(storedText, drawing)) return std::nullopt;
   }
-  for (size_t index : added) {
-    starts.push_back(text.size());
-    if (!AppendLine(text, {imported[index].dateKey, imported[index].numbers})) return std::nullopt;
+  starts.push_back(storedText.size());
+  const size_t lineLength = 7 + imported.recordWidth;  // four quotes, a comma, CR LF
+  std::string text;
+  // Reserved once the records are no longer needed where they can go first:
+  // the text then takes their room.
+  auto reserveText = [&] { text.reserve(storedText.size() + added.size() * lineLength); };
+  auto addedLine = [&](size_t index, char* out) {
+    const ImportedDrawing drawing = imported.Drawing(added[index]);
+    char* at = out;
+    *at++ = '"';
+    at = std::copy(drawing.dateKey.begin(), drawing.dateKey.end(), at);
+    *at++ = '"';
+    *at++ = ',';
+    *at++ = '"';
+    at = std::copy(drawing.numbers.begin(), drawing.numbers.end(), at);
+    *at++ = '"';
+    return std::string_view(out, static_cast<size_t>(at - out));
+  };
+  auto storedLine = [&](size_t i) {
+    return std::string_view(storedText).substr(starts[i], starts[i + 1] - starts[i] - 2);
+  };
+  char buffer[64];
+  if (!sorted) {
+    reserveText();
+    text.append(storedText);
+    for (size_t i = 0; i < added.size(); ++i) text.append(addedLine(i, buffer)).append("\r\n");
+    return text;
   }
-  if (!sorted) return text;
-  std::vector<std::string_view> lines;
-  lines.reserve(starts.size());
-  for (size_t i = 0; i < starts.size(); ++i) {
-    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
-    lines.push_back(std::string_view(text).substr(starts[i], end - starts[i] - 2));
+  const uint32_t storedCount = static_cast<uint32_t>(stored.size());
+  char left[64], right[64];
+  auto line = [&](uint32_t i, char* out) {
+    return i < storedCount ? storedLine(i) : addedLine(i - storedCount, out);
+  };
+  // Every line in the form of the game (as every line is that import or
+  // entry wrote): sorted by one number each, and where that number holds
+  // the whole line, written back from it, so that the records can go
+  // before the new file is built.
+  if (OrderHoldsTheLine(info)) {
+    std::vector<uint64_t> orders;
+    if (CompactOrders(stored, imported, added, info, orders)) {
+      ReleaseRecords(imported);
+      SortOrders(orders);
+      // Every line has the same length: the parts write theirs side by side.
+      const size_t length = LineLengthOf(info);
+      text.resize(orders.size() * length);
+      ForEachPart(orders.size(), PartCount(orders.size()), [&](size_t, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) WriteLineOfOrder(orders[i], info, &text[i * length]);
+      });
+      return text;
+    }
   }
-  SortLineViews(lines);
-  return JoinLines(lines);
+  if (std::vector<CompactKey> compact; CompactKeys(stored, imported, added, info, compact)) {
+    RadixSort(compact, [](const CompactKey& key) { return key.order; });
+    reserveText();
+    // Equal numbers with more of the line left (a 7-number game): by text.
+    for (auto run = compact.begin(); run != compact.end();) {
+      auto runEnd = run + 1;
+      while (runEnd != compact.end() && runEnd->order == run->order) ++runEnd;
+      if (runEnd - run > 1 && info.mainNumbers > kCompactValues) {
+        std::stable_sort(run, runEnd, [&](const CompactKey& a, const CompactKey& b) {
+          return line(a.index, left) < line(b.index, right);
+        });
+      }
+      run = runEnd;
+    }
+    for (const CompactKey& key : compact) text.append(line(key.index, buffer)).append("\r\n");
+    return text;
+  }
+  // Sorted by the lines' bytes as the line sort does, without writing the
+  // lines out first: the keys come from each line's first sixteen bytes.
+  std::vector<LineSortKey> keys(stored.size() + added.size());
+  for (uint32_t i = 0; i < keys.size(); ++i) {
+    const std::string_view start = line(i, buffer);
+    keys[i] = {LineKeyWord(start, 0), LineKeyWord(start, 8), i};
+  }
+  SortLineKeys(keys, [&](uint32_t a, uint32_t b) { return line(a, left).compare(line(b, right)); });
+  reserveText();
+  for (const LineSortKey& key : keys) text.append(line(key.index, buffer)).append("\r\n");
+  return text;
 }
 
 }  // namespace krv

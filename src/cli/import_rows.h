@@ -1,33 +1,16 @@
-// Reading drawings from a delimited text file made by another program: which
-// column holds the date, the numbers and the bonus ball, and whether each row
-// is a drawing of the game. Pure: text in, drawing records and refusals out.
+// Reading drawings from a delimited text file made by another program: the
+// layout of the file is judged from its header and the values of all its
+// rows (see ChooseLayout), then every row is read by it and checked against
+// the game. Pure: text in, drawing records and refusals out.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/game_type.h"
-#include "data/records.h"
+#include "cli/import_layout.h"
 
 namespace krv {
-
-// A column is named by its header text (any letter case) or by its 1-based
-// position. Empty or missing fields mean "find it": the first column whose
-// text is a date, every other column for the numbers, and for the bonus-ball
-// game a column whose header names a bonus ball.
-struct ImportOptions {
-  std::string dateColumn;
-  std::vector<std::string> numberColumns;  // in the order their numbers are taken
-  std::string bonusColumn;
-  std::string dateFormat;  // see ParseDateKey; empty for the common forms
-};
-
-struct ImportGame {
-  const GameTypeInfo* info;
-  int highest;  // the highest lotto number; unused for digit games
-};
 
 // A drawing read from the file, in the stored form; its texts are kept by
 // the ImportRows it came from.
@@ -43,21 +26,43 @@ struct RejectedRow {
 };
 
 struct ImportRows {
-  ImportRows() = default;
-  // Moved, never copied: the drawings point into texts.
-  ImportRows(ImportRows&&) = default;
-  ImportRows& operator=(ImportRows&&) = default;
+  // The refused rows are kept up to this many, with their reasons; the rest
+  // are counted, so that a file of refused rows takes no memory beyond them.
+  static constexpr size_t kRejectedKept = 1000;
 
-  std::vector<ImportedDrawing> drawings;  // in file order
-  std::vector<RejectedRow> rejected;      // in file order
-  bool header = false;                    // the first row named the columns
+  // The drawings in file order: each is recordWidth bytes, its date key
+  // and then its numbers text, in the records of the part of the file it
+  // came from (parts are read side by side and never copied together);
+  // lines holds its line in the file.
+  struct Part {
+    size_t first;  // the index of its first drawing
+    std::string records;
+  };
+  std::vector<Part> parts;
+  size_t recordWidth = 0;
+  std::vector<int> lines;
+  size_t Count() const { return lines.size(); }
+  ImportedDrawing Drawing(size_t i) const {
+    size_t part = parts.size() - 1;
+    while (parts[part].first > i) --part;
+    const std::string_view record = std::string_view(parts[part].records)
+                                        .substr((i - parts[part].first) * recordWidth, recordWidth);
+    return {lines[i], record.substr(0, 8), record.substr(8)};
+  }
+
+  std::vector<RejectedRow> rejected;  // in file order, the first kRejectedKept
+  size_t rejectedCount = 0;
+  size_t dataRows = 0;  // rows of the file below the header, blank ones not counted
+  size_t leftOut = 0;   // rows --where left out
+  bool header = false;  // the first row named the columns
   char separator = ',';
-  // Set when the options do not fit the file (a column name it does not
-  // have); nothing else is read then.
+  // Set when the options do not fit the file (a column it does not have, a
+  // --date-format that gives no date): bad usage; nothing is read then.
   std::string optionError;
-  // The texts of the drawings, one block per part of the file read; a
-  // deque, so blocks stay where they are when more are added or it moves.
-  std::deque<std::string> texts;
+  // Set when the file holds no rows, or can be read two ways or none: the
+  // reason and the option that settles it; nothing is read then.
+  std::string layoutError;
+  std::vector<std::string> notes;  // how the file was read, for the report
 };
 
 // Every row of text, a drawing or a refusal; blank rows count as neither.
@@ -65,9 +70,5 @@ struct ImportRows {
 // order, the bonus ball apart, digits in the order given.
 ImportRows ReadImportRows(std::string_view text, const ImportGame& game,
                           const ImportOptions& options);
-
-// Whether a column header names a bonus ball (Bonus, Powerball, Mega Ball,
-// Red Ball, Yellow Ball, Extra...).
-bool NamesBonusBall(std::string_view header);
 
 }  // namespace krv

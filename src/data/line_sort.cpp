@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace krv {
@@ -21,50 +23,54 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-namespace {
-
-// count bytes of s from offset as one big-endian number, zero bytes past
+// Eight bytes of s from offset as one big-endian number, zero bytes past
 // the end, so the numbers compare as the bytes do.
-uint64_t Word(std::string_view s, size_t offset, size_t count) {
+uint64_t LineKeyWord(std::string_view s, size_t offset) {
+  if (s.size() >= offset + 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + offset, 8);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+  }
   uint64_t word = 0;
-  for (size_t at = offset; at < offset + count; ++at) {
+  for (size_t at = offset; at < offset + 8; ++at) {
     word = (word << 8) | (at < s.size() ? static_cast<unsigned char>(s[at]) : 0u);
   }
   return word;
 }
 
-// A line's first twelve bytes and its place in the input, in sixteen bytes
-// so that the sort moves little memory. Twelve bytes cover the date of a
-// drawing line with its quotes and the comma.
-struct SortKey {
-  uint64_t head;
-  uint32_t next;
-  uint32_t index;
-};
+namespace {
 
-constexpr int kKeyBytes = 12;
+// Sixteen bytes cover the date of a drawing line with its quotes and the
+// comma and the first number, so that two drawings of one date seldom fall
+// back to a comparison of their whole text.
+using SortKey = LineSortKey;
+
+constexpr int kKeyBytes = 16;
 
 unsigned KeyByte(const SortKey& key, int byte) {
-  if (byte < 8) return static_cast<unsigned>(key.head >> (8 * (7 - byte))) & 0xFF;
-  return (key.next >> (8 * (11 - byte))) & 0xFF;
+  const uint64_t word = byte < 8 ? key.head : key.next;
+  return static_cast<unsigned>(word >> (8 * (7 - byte % 8))) & 0xFF;
 }
 
-// Orders keys by their twelve bytes, keeping the input order among equal
+// Orders keys by their sixteen bytes, keeping the input order among equal
 // keys: a least-significant-byte-first radix sort, which skips the byte
 // positions where every line has the same byte (quotes, commas, dashes of
 // the line form).
 void RadixSortKeys(std::vector<SortKey>& keys) {
-  std::vector<std::array<size_t, 256>> counts(kKeyBytes);
+  std::vector<std::array<uint32_t, 256>> counts(kKeyBytes);
   for (auto& count : counts) count.fill(0);
   for (const SortKey& key : keys) {
-    for (int byte = 0; byte < kKeyBytes; ++byte) ++counts[byte][KeyByte(key, byte)];
+    for (int byte = 0; byte < 8; ++byte) {
+      ++counts[byte][(key.head >> (8 * (7 - byte))) & 0xFF];
+      ++counts[8 + byte][(key.next >> (8 * (7 - byte))) & 0xFF];
+    }
   }
   std::vector<SortKey> spare(keys.size());
   for (int byte = kKeyBytes - 1; byte >= 0; --byte) {
-    std::array<size_t, 256>& count = counts[byte];
+    std::array<uint32_t, 256>& count = counts[byte];
     if (count[KeyByte(keys.front(), byte)] == keys.size()) continue;
-    size_t offset = 0;
-    for (size_t& slot : count) offset += std::exchange(slot, offset);
+    uint32_t offset = 0;
+    for (uint32_t& slot : count) offset += std::exchange(slot, offset);
     for (const SortKey& key : keys) spare[count[KeyByte(key, byte)]++] = key;
     keys.swap(spare);
   }
@@ -72,17 +78,10 @@ void RadixSortKeys(std::vector<SortKey>& keys) {
 
 }  // namespace
 
-void SortLineViews(std::vector<std::string_view>& lines) {
-  if (lines.size() < 2) return;
-  std::vector<SortKey> keys(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    keys[i] = {Word(lines[i], 0, 8), static_cast<uint32_t>(Word(lines[i], 8, 4)),
-               static_cast<uint32_t>(i)};
-  }
+void SortLineKeys(std::vector<LineSortKey>& keys,
+                  const std::function<int(uint32_t, uint32_t)>& compare) {
+  if (keys.size() < 2) return;
   RadixSortKeys(keys);
-  // Lines whose first twelve bytes agree are put in order by their whole
-  // text; equal lines keep their input order. string_view compares through
-  // char_traits<char>, which orders bytes as unsigned char values.
   auto sameStart = [](const SortKey& a, const SortKey& b) {
     return a.head == b.head && a.next == b.next;
   };
@@ -90,13 +89,24 @@ void SortLineViews(std::vector<std::string_view>& lines) {
     auto runEnd = run + 1;
     while (runEnd != keys.end() && sameStart(*run, *runEnd)) ++runEnd;
     if (runEnd - run > 1) {
-      std::sort(run, runEnd, [&lines](const SortKey& a, const SortKey& b) {
-        const int order = lines[a.index].compare(lines[b.index]);
+      std::sort(run, runEnd, [&compare](const SortKey& a, const SortKey& b) {
+        const int order = compare(a.index, b.index);
         return order != 0 ? order < 0 : a.index < b.index;
       });
     }
     run = runEnd;
   }
+}
+
+void SortLineViews(std::vector<std::string_view>& lines) {
+  if (lines.size() < 2) return;
+  std::vector<SortKey> keys(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    keys[i] = {LineKeyWord(lines[i], 0), LineKeyWord(lines[i], 8), static_cast<uint32_t>(i)};
+  }
+  // string_view compares through char_traits<char>, which orders bytes as
+  // unsigned char values.
+  SortLineKeys(keys, [&lines](uint32_t a, uint32_t b) { return lines[a].compare(lines[b]); });
   std::vector<std::string_view> sorted;
   sorted.reserve(lines.size());
   for (const SortKey& key : keys) sorted.push_back(lines[key.index]);
@@ -106,12 +116,13 @@ void SortLineViews(std::vector<std::string_view>& lines) {
 std::string JoinLines(const std::vector<std::string_view>& lines) {
   size_t size = 0;
   for (std::string_view line : lines) size += line.size() + 2;
-  std::string text(size, '\0');
-  char* out = text.data();
+  // Appended line by line into reserved room: filling the text with zeros
+  // first would touch every byte twice.
+  std::string text;
+  text.reserve(size);
   for (std::string_view line : lines) {
-    out = std::copy(line.begin(), line.end(), out);
-    *out++ = '\r';
-    *out++ = '\n';
+    text.append(line);
+    text.append("\r\n", 2);
   }
   return text;
 }

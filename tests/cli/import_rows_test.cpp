@@ -7,6 +7,8 @@
 
 #include "cli/date_text.h"
 #include "cli/delimited_text.h"
+#include "cli/header_words.h"
+#include "cli/text_encoding.h"
 
 namespace krv {
 namespace {
@@ -20,8 +22,10 @@ std::vector<std::string> Outcomes(const std::string& text, const ImportGame& gam
                                   const ImportOptions& options = {}) {
   const ImportRows rows = ReadImportRows(text, game, options);
   EXPECT_EQ(rows.optionError, "");
+  if (!rows.layoutError.empty()) return {"refused: " + rows.layoutError};
   std::vector<std::pair<int, std::string>> byLine;
-  for (const ImportedDrawing& d : rows.drawings) {
+  for (size_t i = 0; i < rows.Count(); ++i) {
+    const ImportedDrawing d = rows.Drawing(i);
     byLine.emplace_back(d.line, std::string(d.dateKey) + " " + std::string(d.numbers));
   }
   for (const RejectedRow& r : rows.rejected) {
@@ -63,42 +67,71 @@ TEST(CliImportRows, EachRowFormHasItsOutcome) {
        "20151007 01-02-03-04-05-06"},
       {"date not first", &kSix, "7,2015-10-07,1,2,3,4,5\n", "20151007 01-02-03-04-05-07"},
       {"carriage returns", &kSix, "2015-10-07,1,2,3,4,5,6\r\n", "20151007 01-02-03-04-05-06"},
-      {"too few numbers", &kSix, "2015-10-07,1,2,3,4,5\n",
-       "line 1: 5 numbers, a 6-number game draws 6"},
-      {"too many numbers", &kSix, "2015-10-07,1,2,3,4,5,6,7\n",
-       "line 1: 7 numbers, a 6-number game draws 6"},
+      {"too few numbers", &kSix,
+       "date,numbers\n2015-10-05,1 2 3 4 5 6\n2015-10-06,1 2 3 4 5 6\n2015-10-07,1 2 3 4 5\n",
+       "line 4: 5 numbers, a 6-number game draws 6"},
+      {"too many numbers", &kSix,
+       "date,numbers\n2015-10-06,1 2 3 4 5 6\n2015-10-07,1 2 3 4 5 6 7\n",
+       "line 3: 7 numbers, a 6-number game draws 6"},
       {"out of range", &kSix, "2015-10-07,1,2,3,4,5,50\n", "line 1: 50 is out of range 1-49"},
       {"zero", &kSix, "2015-10-07,0,2,3,4,5,6\n", "line 1: 0 is out of range 1-49"},
+      {"minus one is no 1", &kSix, "2015-10-07,-1,2,3,4,5,6\n", "line 1: \"-1\" is negative"},
+      {"minus in one field", &kSix, "2015-10-07,-1 2 3 4 5 6\n", "line 1: \"-1\" is negative"},
+      {"a fraction of zeros", &kSix, "2015-10-07,18.0,2,3,4,5,6.00\n",
+       "20151007 02-03-04-05-06-18"},
+      {"a true fraction", &kSix, "2015-10-06,1,2,3,4,5,6\n2015-10-07,18.5,2,3,4,5,6\n",
+       "line 2: \"18.5\" is not a number"},
       {"repeated number", &kSix, "2015-10-07,1,2,3,4,5,3\n", "line 1: 3 is drawn twice"},
-      {"not a number", &kSix, "2015-10-07,1,2,3,4,5,x6\n", "line 1: \"x6\" is not a number"},
-      {"bad date", &kSix, "2015-02-30,1,2,3,4,5,6\n", "line 1: bad date \"2015-02-30\""},
-      {"no date at all", &kSix, "1,2,3,4,5,6\n", "line 1: no date in the row"},
-      {"bonus as the k+1th number", &kBonus, "2015-10-07,10,20,30,39,5,7\n",
+      {"not a number", &kSix, "2015-10-06,1,2,3,4,5,6\n2015-10-07,1,2,3,4,5,x6\n",
+       "line 2: \"x6\" is not a number"},
+      {"a long field is cut in the message", &kSix,
+       "2015-10-06,1,2,3,4,5,6\n2015-10-07,1,2,3,4,5," + std::string(60, 'x') + "\n",
+       "line 2: \"" + std::string(40, 'x') + "...\" is not a number"},
+      {"bad date", &kSix, "2015-10-06,1,2,3,4,5,6\n2015-02-30,1,2,3,4,5,6\n",
+       "line 2: bad date \"2015-02-30\""},
+      {"no date at all", &kSix, "1,2,3,4,5,6\n",
+       "refused: no column holds dates of a known form; --date-col and --date-format name them "
+       "(no header row; 6 columns)"},
+      {"bonus in a column of its own needs a name", &kBonus, "2015-10-07,10,20,30,39,5,7\n",
+       "refused: no column is named as the bonus ball among column 2, column 3, column 4, column "
+       "5, "
+       "column 6, column 7; --bonus-col names it (no header row; 7 columns)"},
+      {"bonus as the last of k+1 in one field", &kBonus, "2015-10-07,10 20 30 39 5 7\n",
        "20151007 05-10-20-30-39 (B-07)"},
-      {"bonus may equal a main number", &kBonus, "2015-10-07,10,20,30,39,5,20\n",
+      {"bonus may equal a main number", &kBonus, "2015-10-07,10 20 30 39 5 20\n",
        "20151007 05-10-20-30-39 (B-20)"},
-      {"bonus game without its bonus", &kBonus, "2015-10-07,10,20,30,39,5\n",
-       "line 1: 5 numbers, a 5-number + bonus ball game draws 5 and a bonus ball"},
+      {"bonus game without its bonus", &kBonus, "2015-10-07,10 20 30 39 5\n",
+       "refused: no column is named as the bonus ball beside column 2; --bonus-col names it "
+       "(no header row; 2 columns)"},
       {"a line of a drawing file", &kBonus, "\"20151007\",\"05-10-20-30-39 (B-07)\"\r\n",
        "20151007 05-10-20-30-39 (B-07)"},
       {"bonus column by header", &kBonus, "Date,Bonus,Numbers\n2015-10-07,7,10 20 30 39 5\n",
        "20151007 05-10-20-30-39 (B-07)"},
       {"empty bonus column", &kBonus, "Date,Numbers,Powerball\n2015-10-07,10 20 30 39 5,\n",
        "line 2: no bonus ball"},
-      {"bonus on a game without one", &kSix,
+      {"a bonus column of a game without one is left out", &kSix,
        "date,n1,n2,n3,n4,n5,n6,bonus\n"
        "2015-10-07,1,2,3,4,5,6,7\n",
-       "line 2: a bonus ball, but a 6-number game has none (--numbers-col names the numbers)"},
+       "20151007 01-02-03-04-05-06"},
       {"digits together", &kPick3, "2015-10-07,047\n", "20151007 047"},
       {"digits apart", &kPick3, "2015-10-07,0,4,7\n", "20151007 047"},
       {"digits with dashes", &kPick3, "2015-10-07,0-4-7\n", "20151007 047"},
-      {"two digits of three", &kPick3, "2015-10-07,4,7\n",
-       "line 1: 2 digits, a 3-digit game has 3"},
-      {"a number in a digit game", &kPick3, "2015-10-07,0,4,17\n", "line 1: 17 is not a digit 0-9"},
+      {"two digits of three", &kPick3, "2015-10-05,1-2-3\n2015-10-06,0-4-7\n2015-10-07,4-7\n",
+       "line 3: 2 digits, a 3-digit game has 3"},
+      {"a number in a digit game", &kPick3, "2015-10-07,0,4,17\n",
+       "line 1: \"17\" is not a digit 0-9"},
   };
   for (const RowCase& c : cases) {
-    EXPECT_EQ(Outcomes(c.text, *c.game), std::vector<std::string>{c.outcome}) << c.what;
+    const std::vector<std::string> outcomes = Outcomes(c.text, *c.game);
+    EXPECT_EQ(outcomes.back(), c.outcome) << c.what;
   }
+}
+
+TEST(CliImportRows, AHeaderAloneWithoutALineEnd) {
+  EXPECT_EQ(ReadImportRows("Date,N1,N2,N3,N4,N5,N6", kSix, {}).layoutError,
+            "the file holds only a header row (Date,N1,N2,N3,N4,N5,N6)");
+  EXPECT_EQ(Outcomes("Date,Numbers\n2015-10-07,1 2 3 4 5 6", kSix),
+            std::vector<std::string>{"20151007 01-02-03-04-05-06"});
 }
 
 TEST(CliImportRows, HeaderBlankLinesAndLineNumbers) {
@@ -145,9 +178,14 @@ TEST(CliImportRows, ColumnsByNameOrPosition) {
   ImportOptions missing;
   missing.numberColumns = {"numbers"};
   EXPECT_EQ(ReadImportRows(text, kBonus, missing).optionError,
-            "no column \"numbers\" in the header row");
+            "no column \"numbers\"; the file's columns: Draw Date, Winning Numbers, Mega Ball, "
+            "Multiplier");
   EXPECT_EQ(ReadImportRows("2015-10-07,1,2,3,4,5,6\n", kSix, missing).optionError,
-            "no column \"numbers\": the file has no header row");
+            "no column \"numbers\": the file has no header row (its rows have 7 columns; name "
+            "them by position)");
+  missing.numberColumns = {"8"};
+  EXPECT_EQ(ReadImportRows("2015-10-07,1,2,3,4,5,6\n", kSix, missing).optionError,
+            "no column 8: the rows have 7 columns");
 }
 
 TEST(CliImportRows, DateFormats) {
@@ -164,6 +202,115 @@ TEST(CliImportRows, DateFormats) {
   options.dateFormat = "%d.%m.%Y";
   EXPECT_EQ(Outcomes("07.10.2015;1;2;3;4;5;6\n", kSix, options),
             std::vector<std::string>{"20151007 01-02-03-04-05-06"});
+}
+
+TEST(CliImportRows, DatesOfEveryPublishedFormAndRealTimesOfDay) {
+  struct DateCase {
+    const char* text;
+    DateOrder order;
+    std::optional<std::string> key;
+  };
+  const std::vector<DateCase> cases = {
+      {"June 12, 1982", DateOrder::MonthFirst, "19820612"},
+      {"Jun 12 1982", DateOrder::MonthFirst, "19820612"},
+      {"12 June 1982", DateOrder::MonthFirst, "19820612"},
+      {"12-Jun-1982", DateOrder::MonthFirst, "19820612"},
+      {"30-SEP-2017", DateOrder::MonthFirst, "20170930"},
+      {"31-Sept-2017", DateOrder::MonthFirst, std::nullopt},
+      {"Juni 12, 1982", DateOrder::MonthFirst, std::nullopt},
+      {"12/06/1982", DateOrder::MonthFirst, "19821206"},
+      {"12/06/1982", DateOrder::DayFirst, "19820612"},
+      {"12.06.1982", DateOrder::DayFirst, "19820612"},
+      {"14/12/2015", DateOrder::MonthFirst, std::nullopt},
+      {"2015/10/07", DateOrder::DayFirst, "20151007"},
+      {"2015-10-07T23:59:59.250Z", DateOrder::MonthFirst, "20151007"},
+      {"2015-10-07T00:00:00-05:00", DateOrder::MonthFirst, "20151007"},
+      {"2015-10-07T00:00+0530", DateOrder::MonthFirst, "20151007"},
+      {"10/07/2015 10:59 PM", DateOrder::MonthFirst, "20151007"},
+      {"10/07/2015 13:59 PM", DateOrder::MonthFirst, std::nullopt},
+      {"2099-12-31T25:61", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T99:99:99Z", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T23:60", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T", DateOrder::MonthFirst, std::nullopt},
+      {"2020-01-01T12:00+25:00", DateOrder::MonthFirst, std::nullopt},
+  };
+  for (const DateCase& c : cases) {
+    EXPECT_EQ(ParseDateKey(c.text, {}, c.order), c.key) << c.text;
+  }
+  for (const auto& [format, error] : std::vector<std::pair<std::string, std::string>>{
+           {"%d.%m.%Y", ""},
+           {"%d-%b-%y", ""},
+           {"%Y-%m", "no day in the format (%d)"},
+           {"%m/%d", "no year in the format (%Y or %y)"},
+           {"%d.%q.%Y", "unknown directive %q (known: %Y %y %m %d %b %B %%)"},
+           {"%d.%m.%Y%", "\"%\" at the end of the format"}}) {
+    EXPECT_EQ(DateFormatError(format), error) << format;
+  }
+}
+
+TEST(CliImportRows, HeaderWordsInAnyCaseAndSpacing) {
+  const std::vector<std::pair<const char*, ColumnRole>> cases = {
+      {"Draw Date", ColumnRole::Date},
+      {"DrawDate", ColumnRole::Date},
+      {"BONUS BALL", ColumnRole::Bonus},
+      {"bonus_ball", ColumnRole::Bonus},
+      {"red_ball", ColumnRole::Bonus},
+      {"yellow_ball", ColumnRole::Bonus},
+      {"PB", ColumnRole::Bonus},
+      {"Mega Ball", ColumnRole::Bonus},
+      {"Lucky Star", ColumnRole::Unknown},
+      {"Power Play", ColumnRole::LeaveAlone},
+      {"power_play", ColumnRole::LeaveAlone},
+      {"Draw Number", ColumnRole::LeaveAlone},
+      {"Ball Set", ColumnRole::LeaveAlone},
+      {"Raffles", ColumnRole::LeaveAlone},
+      {"Month", ColumnRole::Month},
+      {"Ball 1", ColumnRole::Unknown},
+      {"Mega Millions", ColumnRole::Unknown},
+      {"white_balls", ColumnRole::Unknown},
+  };
+  for (const auto& [header, role] : cases) EXPECT_EQ(HeaderRole(header), role) << header;
+}
+
+TEST(CliImportRows, ByteOrderMarksAndUtf16) {
+  std::string error;
+  std::string text =
+      "\xEF\xBB\xBF"
+      "date";
+  EXPECT_TRUE(DecodeImportText(text, error));
+  EXPECT_EQ(text, "date");
+  // "é,1" in UTF-16 big-endian, and a character beyond the first plane.
+  text = std::string("\xFE\xFF\x00\xE9\x00,\x00\x31\xD8\x3D\xDE\x00", 12);
+  EXPECT_TRUE(DecodeImportText(text, error));
+  EXPECT_EQ(text,
+            "\xC3\xA9"
+            ",1\xF0\x9F\x98\x80");
+  text = std::string("d\0a\0", 4);
+  EXPECT_FALSE(DecodeImportText(text, error));
+  EXPECT_EQ(error, "NUL bytes in the text: UTF-16 or UTF-32 without a byte-order mark, or no text");
+}
+
+TEST(CliImportRows, AHugeLineIsOneRefusedRow) {
+  // 300 fields of 1: cut after 256, never split further.
+  std::string line = "2015-10-07";
+  for (int i = 0; i < 300; ++i) line += ",1";
+  const std::string text = "date,numbers\n2015-10-06,1 2 3 4 5 6\n" + line + "\n";
+  const std::vector<std::string> outcomes = Outcomes(text, kSix);
+  EXPECT_EQ(outcomes.back(), "line 3: more than 256 fields");
+}
+
+TEST(CliImportRows, WhereKeepsTheRowsWhoseColumnHoldsTheValue) {
+  const std::string text =
+      "game,date,draw,digits\n"
+      "P3,2015-10-07,MID,1-2-3\n"
+      "P3,2015-10-07, eve ,4-5-6\n"
+      "P4,2015-10-07,EVE,4-5-6-7\n";
+  ImportOptions options;
+  options.where = {"draw=EVE", "1=p3"};
+  const ImportRows rows = ReadImportRows(text, kPick3, options);
+  ASSERT_EQ(rows.Count(), 1u);
+  EXPECT_EQ(rows.Drawing(0).line, 3);
+  EXPECT_EQ(rows.leftOut, 2u);
 }
 
 TEST(CliImportRows, SeparatorIsTheOneEveryLineHasAlike) {

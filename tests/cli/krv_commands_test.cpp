@@ -167,8 +167,9 @@ TEST_F(CliImport, DigitGamesKeepEntryOrderWhileTheSortOptionIsOff) {
 TEST_F(CliImport, ColumnsNamedOnTheCommandLine) {
   WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
   WriteFile("draws.csv", "Draw Date;N1;N2;N3;N4;N5;N6;Bonus\n07.10.2015;9;8;7;6;5;4;3\n");
-  // Without names the bonus column of a game that has none refuses the row.
-  EXPECT_EQ(Krv({"import", "LOTTO", "draws.csv", "--date-format", "%d.%m.%Y"}).status, 2);
+  // Without names the bonus column of a game that has none is left out.
+  EXPECT_EQ(Krv({"import", "LOTTO", "draws.csv", "--date-format", "%d.%m.%Y", "--dry-run"}).status,
+            0);
   std::vector<std::string> args{"import", "LOTTO"};
   for (const char* column : {"N1", "N2", "N3", "5", "6", "n6"}) {  // N4 and N5 by position
     args.insert(args.end(), {"--numbers-col", column});
@@ -219,7 +220,7 @@ TEST_F(CliImport, DryRunChangesNoByte) {
 TEST_F(CliImport, ShowsTwentyRejectedRowsThenTheCount) {
   WriteFile("LOTNAMES.KRV", Lines({"\"LOTTO\",\"49\",6"}));
   std::string csv;
-  for (int i = 1; i <= 25; ++i) csv += "2015-10-07,1,2,3\n";
+  for (int i = 1; i <= 25; ++i) csv += "2015-10-07,1,2,3,4,5,60\n";
   WriteFile("bad.csv", csv);
   const testing::KrvResult result = Krv({"import", "LOTTO", "bad.csv"});
   EXPECT_EQ(result.status, 2);

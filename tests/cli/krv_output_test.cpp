@@ -234,7 +234,8 @@ TEST_F(CliOutput, JsonKeysAreFixedWords) {
   const json imported = ParsedOut({"import", "PICK3", "more.csv", "--json"});
   EXPECT_EQ(Keys(imported),
             (std::set<std::string>{"database", "file", "dryRun", "added", "duplicates", "rejected",
-                                   "addedBesideSameDate"}));
+                                   "rejectedCount", "addedBesideSameDate",
+                                   "datesWithSeveralDrawings", "notes"}));
   EXPECT_EQ(imported["added"], 1);
   ASSERT_EQ(imported["rejected"].size(), 1u);
   EXPECT_EQ(imported["rejected"][0]["line"], 2);

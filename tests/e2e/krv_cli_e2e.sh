@@ -34,7 +34,8 @@ type_drawing 031597 047 "03/15/1997 047"
 
 printf 'Date,Digits\n1997-03-20,9 9 0\n03/01/1997,123\n' >"$work/more.csv"
 out="$("$krv" --data "$work" import PICK3 "$work/more.csv")" || e2e_fail "krv import failed"
-[ "$out" = "added 2, skipped 0 duplicates, rejected 0 rows" ] || e2e_fail "import said: $out"
+[ "$out" = "added 2, skipped 0 duplicates, rejected 0 rows
+dates read as month/day/year; use --date-format %d/%m/%Y for day first" ] || e2e_fail "import said: $out"
 
 type_drawing 031697 555 "03/16/1997 555"
 e2e_keys Escape

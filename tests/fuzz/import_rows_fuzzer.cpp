@@ -1,9 +1,10 @@
 // Fuzzes the reading of files to import (delimited rows and JSON) for every
 // game type. Besides not crashing: every drawing read is in the stored form
-// of its game with an 8-digit date, every row is accounted for once, and the
-// merged drawing file holds each added drawing. An input beginning with
-// "#" and a byte N is read behind N * 400 opening brackets, so that the
-// JSON reader meets nesting up to 100,000 levels deep, far past its limit.
+// of its game with an 8-digit date, every row is accounted for once (a
+// drawing, a refusal or left out), and the merged drawing file holds each
+// added drawing. An input beginning with "#" and a byte N is read behind
+// N * 400 opening brackets, so that the JSON reader meets nesting up to
+// 100,000 levels deep, far past its limit.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -23,18 +24,21 @@ void Check(bool condition) {
 }
 
 void ReadAs(std::string_view text, const krv::GameTypeInfo& info) {
-  const krv::ImportRows rows = krv::ReadImportRows(text, {&info, info.digitGame ? 9 : 49}, {});
+  krv::ImportRows rows = krv::ReadImportRows(text, {&info, info.digitGame ? 9 : 49}, {});
   int lastLine = 0;
-  for (const krv::ImportedDrawing& d : rows.drawings) {
+  for (size_t i = 0; i < rows.Count(); ++i) {
+    const krv::ImportedDrawing d = rows.Drawing(i);
     Check(d.line > lastLine);
     lastLine = d.line;
     Check(d.dateKey.size() == 8);
     Check(krv::ParseNumbers(info.type, d.numbers).has_value());
   }
-  const krv::MergeResult merge = krv::MergeImported({}, rows.drawings, info);
-  Check(merge.added.size() + merge.duplicates == rows.drawings.size());
+  Check(rows.rejected.size() == std::min(rows.rejectedCount, krv::ImportRows::kRejectedKept));
+  Check(rows.Count() + rows.rejectedCount + rows.leftOut == rows.dataRows);
+  const krv::MergeResult merge = krv::MergeImported({}, rows, info);
+  Check(merge.added.size() + merge.duplicates == rows.Count());
   const std::optional<std::string> merged =
-      krv::MergedDrawingText({}, rows.drawings, merge.added, true);
+      krv::MergedDrawingText({}, rows, merge.added, info, true);
   Check(merged.has_value());
   Check(krv::ParseDrawings(*merged).size() == merge.added.size());
 }

@@ -1,0 +1,31 @@
+// The bytes of a file to import: mapped into memory where it can be (no
+// copy: the pages are the system's cache of the file), else read; "-" is
+// standard input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+class ImportFile {
+ public:
+  // Throws CommandError (exit 2) when the file is missing, not a plain
+  // file or cannot be read.
+  explicit ImportFile(const std::string& path);
+  ~ImportFile();
+  ImportFile(const ImportFile&) = delete;
+  ImportFile& operator=(const ImportFile&) = delete;
+
+  std::string_view Bytes() const { return bytes_; }
+  // Gives the memory back at once; Bytes() is empty afterwards.
+  void Release();
+
+ private:
+  void* map_ = nullptr;
+  size_t mapSize_ = 0;
+  std::string read_;
+  std::string_view bytes_;
+};
+
+}  // namespace krv
