@@ -62,8 +62,18 @@ int RunAnalyze(const ReportOptions& options, CommandContext& context) {
     report = FourDigitReport(database.entry.name, choice.digits,
                              AnalyzeFourDigits(numbers, entries, choice.digits));
   } else {
-    report = LottoReportText(database.entry.name, AnalyzeLotto(numbers, entries, type,
-                                                               database.highest, choice.pickSize));
+    const LottoAnalysis analysis =
+        AnalyzeLotto(numbers, entries, type, database.highest, choice.pickSize);
+    // As on the screens: a display needing more numbers than the game has
+    // prints nothing, not a header without its games.
+    if (!analysis.fits) {
+      throw CommandError(kExitUsage, "--display " + options.display,
+                         "this display needs a highest number of at least " +
+                             std::to_string(choice.pickSize) + "; " +
+                             ShownName(database.entry.name) + " draws up to " +
+                             std::to_string(database.highest));
+    }
+    report = LottoReportText(database.entry.name, analysis);
   }
   return SendReport(report, options.printer, context);
 }

@@ -165,5 +165,33 @@ TEST_F(CliReports, AnalysesNeedTenDrawingsAndAnOfferedDisplay) {
   EXPECT_EQ(Krv({"analyze", "SAMPLE", "--display", "5"}).status, 1);
 }
 
+// A display the game's highest number cannot fill prints nothing at all,
+// on standard output as on the printer, and says why.
+TEST_F(CliReports, ADisplayNeedingMoreNumbersThanTheGameHasPrintsNothing) {
+  WriteFile("LOTNAMES.KRV", Lines({"\"SMALL\",\"15\",6"}));
+  std::vector<std::string> lines;
+  for (int i = 0; i < 12; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "\"199001%02d\",\"%02d-%02d-%02d-%02d-%02d-%02d\"", i + 1,
+                  1 + i % 3, 4, 6 + i % 2, 9, 11 + i % 3, 15);
+    lines.emplace_back(line);
+  }
+  WriteFile("SMALL.KRV", Lines(lines));
+  for (const char* display : {"18", "24", "36"}) {
+    for (const bool printer : {false, true}) {
+      std::vector<std::string> args{"analyze", "SMALL", "--display", display};
+      if (printer) args.emplace_back("--printer");
+      const testing::KrvResult refused = Krv(args);
+      EXPECT_EQ(refused.status, 1) << display;
+      EXPECT_EQ(refused.out, "") << display;
+      EXPECT_EQ(refused.err, "krv: --display " + std::string(display) +
+                                 ": this display needs a highest number of at least " + display +
+                                 "; SMALL draws up to 15\n");
+    }
+  }
+  EXPECT_FALSE(Exists("KRVPRINT.TXT"));
+  EXPECT_EQ(Krv({"analyze", "SMALL", "--display", "12"}).status, 0);
+}
+
 }  // namespace
 }  // namespace krv
