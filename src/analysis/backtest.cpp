@@ -5,6 +5,7 @@
 #include <map>
 
 #include "analysis/digit_ranking.h"
+#include "analysis/digit_sets.h"
 #include "analysis/lotto_analysis.h"
 #include "analysis/number_counts.h"
 
@@ -106,18 +107,38 @@ BacktestResult RunBacktest(std::span<const std::string> numbers, const BacktestO
   const size_t total = numbers.size();
   result.firstTested = total - static_cast<size_t>(options.drawings);
   const bool digits = options.gameType == 3 || options.gameType == 4;
+  const size_t window = static_cast<size_t>(std::max(options.window, 0));
   std::vector<std::vector<Outcome>> outcomes(digits ? 4 : 2);
+  for (auto& o : outcomes) o.reserve(static_cast<size_t>(std::max(options.drawings, 0)));
+
+  // The counts of the window before the tested drawing: drawings [low, t).
+  // Moving on one drawing adds the one just tested and takes out the oldest,
+  // so the whole run costs window + tested, not window x tested.
+  NumberCounts lotto;
+  DigitCounts digit;
+  const auto tally = [&](size_t index, int delta) {
+    if (digits)
+      TallyDigits(digit, numbers[index], options.gameType, delta);
+    else
+      TallyNumbers(lotto, numbers[index], options.gameType, delta);
+  };
+  size_t low = result.firstTested - std::min(window, result.firstTested);
+  for (size_t i = low; i < result.firstTested; ++i) tally(i, 1);
+
   for (size_t t = result.firstTested; t < total; ++t) {
-    const std::span<const std::string> before = numbers.subspan(0, t);
+    if (t > result.firstTested) {
+      tally(t - 1, 1);
+      if (t - low > window) tally(low++, -1);
+    }
     if (digits) {
       const int k = options.gameType;
       std::vector<DigitSet> sets;
       if (k == 3) {
-        for (auto& method : AnalyzeThreeDigits(before, options.window, options.digits)) {
+        for (auto& method : ThreeDigitSetsOf(digit, options.digits)) {
           sets.insert(sets.end(), method.begin(), method.end());
         }
       } else {
-        sets = AnalyzeFourDigits(before, options.window, options.digits);
+        sets = FourDigitSetsOf(digit, options.digits);
       }
       const DigitSet drawn = DrawnDigits(numbers[t], k);
       const std::vector<DigitSet> first(sets.begin(), sets.begin() + (sets.empty() ? 0 : 1));
@@ -128,13 +149,14 @@ BacktestResult RunBacktest(std::span<const std::string> numbers, const BacktestO
       continue;
     }
     const LottoAnalysis analysis =
-        AnalyzeLotto(before, options.window, options.gameType, options.highest, options.pickSize);
+        AnalyzeLottoCounts(lotto, options.gameType, options.highest, options.pickSize);
     const int k = NumbersPerGame(options.gameType);
     // The main numbers of the drawing, read as the analysis reads them.
-    const Counts drawnCounts = CountNumbers(numbers.subspan(t, 1), 1, options.gameType).main;
+    NumberCounts drawnCounts;
+    TallyNumbers(drawnCounts, numbers[t], options.gameType, 1);
     std::vector<int> drawn;
     for (int v = 1; v <= options.highest; ++v) {
-      if (drawnCounts[static_cast<size_t>(v)] > 0) drawn.push_back(v);
+      if (drawnCounts.main[static_cast<size_t>(v)] > 0) drawn.push_back(v);
     }
     const Game first = analysis.picks.games.empty() ? Game() : analysis.picks.games.front();
     const std::span<const int> all(
