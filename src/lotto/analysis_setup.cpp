@@ -97,6 +97,16 @@ std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
   return numbers;
 }
 
+std::vector<std::string> TakeDrawingNumbers(SharedState& state) {
+  std::shared_ptr<CheckedDrawings> checked = std::move(state.checkedDrawings);
+  state.checkedDrawings.reset();
+  if (!checked || checked->name != state.selectedName)
+    return LoadDrawingNumbers(state.dataFolder, state.selectedName);
+  // A copy of the state may share them still; else they are moved out.
+  if (checked.use_count() == 1) return std::move(checked->numbers);
+  return checked->numbers;
+}
+
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {
   std::vector<std::string> texts;
   for (const DisplayItem& item : items) texts.emplace_back(item.text);
@@ -135,7 +145,7 @@ AnalysisSetupResult RunAnalysisSetup(Platform& p, SharedState& state,
   AskEntriesToAnalyze(p, state, options.promptBackground);
   result.entries = TypedNumberValue(state.entriesToAnalyze);
   ShowAnalysisStatistics(p, state);
-  result.drawingNumbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
+  result.drawingNumbers = TakeDrawingNumbers(state);
   FillAnalysisStatistics(p, state);
   result.item = ChooseDisplay(p, state, options.items);
   if (!options.items.empty()) result.pickSize = options.items[result.item - 1].pickSize;

@@ -51,6 +51,11 @@ void FillAnalysisStatistics(Platform& p, const SharedState& state);
 std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
                                             std::string_view databaseName);
 
+// The numbers the ten-drawings check read for the selected database (see
+// CheckTenDrawings), taken out of state, or, where it read none, the numbers
+// read now with LoadDrawingNumbers: one analysis reads the file once.
+std::vector<std::string> TakeDrawingNumbers(SharedState& state);
+
 // The display pop-up; the chosen item, 1-based, or 1 when it was left with
 // Esc (the run then goes on as for item 1 in every respect).
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items);

@@ -61,6 +61,7 @@ MenuCommand Analysis(StateCommand ReportCommands::*which) {
       const StateCommand& analysis = InstalledReportCommands().*which;
       if (analysis) analysis(p, state);
     }
+    state.checkedDrawings.reset();
     return Redraw(p, state);
   };
 }

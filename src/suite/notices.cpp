@@ -1,5 +1,6 @@
 #include "suite/notices.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,20 @@ void ShowNoSelection(Platform& p, const SharedState& state) {
 
 bool CheckTenDrawings(Platform& p, SharedState& state) {
   FileResult read;
-  state.totalEntries = CountDrawings(state.dataFolder, state.selectedName, &read);
+  std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName, &read);
+  state.totalEntries = static_cast<int>(drawings.size());
+  state.checkedDrawings.reset();
   // A drawing file that is no regular file (a link, a folder) counts none,
   // and the notice says so first.
   if (read.error.category() == DataErrorCategory()) ShowReadProblem(p, read);
-  if (state.totalEntries >= 10) return true;
+  if (state.totalEntries >= 10) {
+    auto checked = std::make_shared<CheckedDrawings>();
+    checked->name = state.selectedName;
+    checked->numbers.reserve(drawings.size());
+    for (Drawing& drawing : drawings) checked->numbers.push_back(std::move(drawing.numbers));
+    state.checkedDrawings = std::move(checked);
+    return true;
+  }
   ShowNotice(p, "There must be at least ten (10) entries", "in a database in order to calculate!",
              kPressForMainMenu);
   return false;

@@ -3,7 +3,9 @@
 // companion programs and back.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/data_folder.h"
 
@@ -14,6 +16,13 @@ struct DrawingDate {
   std::string day;    // 2 digits
   std::string year;   // 4 digits
   friend bool operator==(const DrawingDate&, const DrawingDate&) = default;
+};
+
+// The numbers texts of a database's drawings, in file order, as the
+// ten-drawings check before an analysis read them.
+struct CheckedDrawings {
+  std::string name;  // the database they were read from
+  std::vector<std::string> numbers;
 };
 
 struct SharedState {
@@ -32,6 +41,10 @@ struct SharedState {
   // The folder of the data files, the one the program was started in. It is
   // not part of the hand-off: every program opens its own.
   DataFolder dataFolder;
+  // What the ten-drawings check read, handed to the analysis that follows so
+  // that one analysis reads the drawing file once; none between commands.
+  // Not part of the hand-off either.
+  std::shared_ptr<CheckedDrawings> checkedDrawings;
   friend bool operator==(const SharedState&, const SharedState&) = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "analysis/display_choice.h"
 #include "lotto_fixture.h"
+#include "suite/notices.h"
 #include "ui/keys.h"
 
 namespace krv {
@@ -145,6 +146,28 @@ TEST_F(AnalysisSetupTest, MoreThanAThousandDrawingsAreAllLoadedAndCanAllBeAnalys
   EXPECT_EQ(result.entries, 1200);
   ASSERT_EQ(result.drawingNumbers.size(), 1200u);
   EXPECT_EQ(result.drawingNumbers.back(), FiveNumberDrawings(1200).back());
+}
+
+TEST_F(AnalysisSetupTest, TheAnalysisTakesTheDrawingsTheTenDrawingsCheckRead) {
+  // The file is read once: what the check counted is what is analysed, even
+  // when the file changes between the check and the set-up.
+  MakeDatabase("SIX", 6, "49", FiveNumberDrawings(12));
+  ASSERT_TRUE(CheckTenDrawings(t.p, state));
+  MakeDatabase("SIX", 6, "49", FiveNumberDrawings(15));
+  state.totalEntries = 12;
+  TypeEntries("12");
+  PickItem(1);
+  AnalysisSetupOptions options;
+  options.items = LottoDisplayItems(6);
+  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+  EXPECT_EQ(result.drawingNumbers, FiveNumberDrawings(12));
+  EXPECT_EQ(state.checkedDrawings, nullptr);  // taken: the next analysis reads afresh
+
+  // Checked for another database: not taken, the selected one is read.
+  ASSERT_TRUE(CheckTenDrawings(t.p, state));
+  MakeDatabase("OTHER", 6, "49", FiveNumberDrawings(11));
+  EXPECT_EQ(TakeDrawingNumbers(state), FiveNumberDrawings(11));
+  EXPECT_EQ(state.checkedDrawings, nullptr);
 }
 
 TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {
