@@ -1,0 +1,124 @@
+// Times what KRV30 does from the key that starts an analysis to the
+// analysis on the screen, on databases of 1,000,000 drawings: the
+// ten-drawings check (which reads the drawing file), the entries prompt, the
+// statistics panel, the display pop-up and the analysis drawn. The prompt's
+// keys come at once; the pop-up's flash and explosion wait on purpose, and
+// that waiting is reported apart from the work. The peak memory the process
+// grew by is reported per drawing.
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_platform.h"
+#include "data/data_folder.h"
+#include "data/game_type.h"
+#include "data/records.h"
+#include "digits/digit_commands.h"
+#include "figures.h"
+#include "lotto/lotto_analyses.h"
+#include "suite/notices.h"
+#include "suite/shared_state.h"
+
+namespace {
+
+constexpr int kDrawings = 1000000;
+constexpr int kRounds = 5;
+// The key to the analysis screen within 400 ms, the animation apart.
+constexpr char kKeyGoal[] = "< 400";
+
+void WriteDatabase(const std::string& name, int digits) {
+  std::mt19937 random(1997);
+  std::string text;
+  for (int i = 0; i < kDrawings; ++i) {
+    std::string numbers;
+    if (digits > 0) {
+      for (int d = 0; d < digits; ++d) numbers += static_cast<char>('0' + random() % 10);
+    } else {
+      std::vector<int> six;
+      while (six.size() < 6) {
+        const int n = 1 + static_cast<int>(random() % 49);
+        if (std::find(six.begin(), six.end(), n) == six.end()) six.push_back(n);
+      }
+      std::sort(six.begin(), six.end());
+      numbers = krv::FormatNumbers(krv::GameType::Lotto6, six);
+    }
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", 1000 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
+    krv::AppendDrawingLine(text, krv::Drawing{date, numbers});
+  }
+  std::ofstream(name + ".KRV", std::ios::binary | std::ios::trunc) << text;
+}
+
+// Starts the count of the peak resident memory afresh (Linux keeps it per
+// process; writing 5 to clear_refs sets it to the memory in use now).
+void ResetPeak() {
+  if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
+}
+
+// The peak resident memory of this process so far, in bytes.
+long PeakBytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb * 1024;
+}
+
+using Analysis = void (*)(krv::Platform&, krv::SharedState&);
+
+void Measure(const std::string& what, const std::string& name, int gameType, Analysis analysis) {
+  bench::BenchPlatform bp;
+  krv::SharedState state;
+  state.selectedName = name;
+  state.gameType = gameType;
+  state.highestNumber = gameType <= 4 ? "9" : "49";
+  if (!krv::DataFolder::Open(".", state.dataFolder).ok()) return;
+  ResetPeak();
+  const long before = PeakBytes();
+  std::vector<double> work, animation;
+  for (int round = 0; round < kRounds; ++round) {
+    // The entries, Enter; item 1 of the pop-up; a key to leave the screen.
+    bp.keys.Add(std::to_string(kDrawings) + "\r\r ");
+    const double sleptBefore = bp.clock.SleptMs();
+    const std::vector<double> ms = bench::TimeRounds(1, [&] {
+      if (krv::CheckTenDrawings(bp.p, state)) analysis(bp.p, state);
+      state.checkedDrawings.reset();
+    });
+    if (!bp.keys.Done() || state.totalEntries != kDrawings) {
+      bench::PrintMissing(what, "the analysis did not run through");
+      return;
+    }
+    work.push_back(ms.front());
+    animation.push_back(bp.clock.SleptMs() - sleptBefore);
+  }
+  const long grown = PeakBytes() - before;
+  bench::PrintFigure(what + ": the key to the analysis screen, file read included",
+                     bench::Summarise(work), "ms", kKeyGoal);
+  bench::PrintFigure(what + ": the pop-up's flash and explosion beside it (waited on purpose)",
+                     bench::Summarise(animation), "ms", "");
+  const double perDrawing = static_cast<double>(grown) / kDrawings;
+  bench::PrintFigure(what + ": peak memory grown, per drawing", {perDrawing, perDrawing}, "B",
+                     "< 64");
+}
+
+}  // namespace
+
+int main() {
+  WriteDatabase("BIG6", 0);
+  Measure("KRV30 6-number analysis to screen, 1,000,000 drawings", "BIG6", 6,
+          krv::AnalyzeSixToScreen);
+  std::remove("BIG6.KRV");
+  WriteDatabase("BIG3", 3);
+  Measure("KRV30 3-digit analysis to screen, 1,000,000 drawings", "BIG3", 3,
+          krv::AnalyzeThreeDigitsToScreen);
+  std::remove("BIG3.KRV");
+  return 0;
+}
