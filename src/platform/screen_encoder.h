@@ -27,6 +27,14 @@ enum class GlyphSet { kUnicode, kNarrow };
 
 using RowChanges = std::array<bool, kScreenCols>;
 
+class ScreenEncoder;
+
+// The bytes of one flush: where the terminal can scroll a region and a
+// scroll leaves fewer cells to send (a list moved by a line), the scroll,
+// then every cell that differs from what the terminal shows.
+void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
+                 ScreenEncoder& encoder, std::string& out);
+
 class ScreenEncoder {
  public:
   ScreenEncoder(TerminalCodes codes, GlyphSet glyphs);
@@ -44,6 +52,21 @@ class ScreenEncoder {
   void Row(int row, const ScreenRow& target, const RowChanges& changed, std::string& out);
   // Sends the changes that diff.Update returned, row by row.
   void Changes(const std::vector<CellChange>& changes, const ScreenDiff& diff, std::string& out);
+  // Whether the terminal can scroll a region (csr with ind and ri).
+  bool CanScroll() const { return codes_.CanScroll(rows_); }
+  // Whether the new rows of a scroll can take a blank of the screen: the
+  // terminal erases in the current background (or has no colours) and is
+  // as wide as the screen.
+  bool ScrollFillsRows() const {
+    return cols_ == kScreenCols && (codes_.colours >= 8 ? codes_.backgroundErase : true) &&
+           (!codes_.eraseLine.empty() || !codes_.eraseChars.empty());
+  }
+  // Scrolls the region on the terminal (the region set, the lines scrolled,
+  // the whole terminal set back) and returns what its new rows show: fill,
+  // where the terminal erases in it (then it is the current background), or
+  // nothing known. Needs CanScroll.
+  std::optional<ScreenCell> Scroll(const RowScroll& scroll, const std::optional<ScreenCell>& fill,
+                                   std::string& out);
   // The cursor mode (0 hidden, 1 normal, 2 strong) and, unless it is
   // hidden, its place (row, col).
   void Cursor(int mode, int row, int col, std::string& out);
