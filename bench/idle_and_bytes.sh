@@ -170,6 +170,63 @@ companion MIDPOINT M-r a "Average Position (Screen)" "AVERAGE POSITION"
 companion krv_cal M-o c "View Calendar" "Sun  Mon  Tue"
 companion krv_help M-o h "On-Line HELP" "T O P I C * M E N U"
 
+# --- KRV30's interactions: bytes sent beside the bytes of the changed cells ---
+# interaction SESSION NAME KEY WAIT-TEXT: sends KEY, waits for WAIT-TEXT and
+# for the output to settle, and gives the bytes tmux received beside the
+# UTF-8 bytes of the cells whose character or attributes changed
+# (bench/changed_cells.py over capture-pane -e before and after).
+interaction() {
+  local session="$1" name="$2" key="$3" shown="$4" before_bytes sent changed
+  local ratios=() sizes=()
+  t capture-pane -p -e -N -t "$session" >"$work/before.txt"
+  before_bytes="$(size_of "$work/$session.out")"
+  t send-keys -t "$session" "$key"
+  wait_for "$session" "$shown" || { missing "bytes sent for $name" "the screen did not come"; return 1; }
+  sleep 0.2
+  settle "$work/$session.out"
+  t capture-pane -p -e -N -t "$session" >"$work/after.txt"
+  sent=$(($(size_of "$work/$session.out") - before_bytes))
+  changed="$(python3 bench/changed_cells.py "$work/before.txt" "$work/after.txt")"
+  note "$name: $sent bytes sent for $changed bytes of changed cells"
+  figure "UTF-8 bytes of the cells changed by $name" B "" "$changed"
+  figure "bytes sent for $name" B "< 1.5 x UTF-8 bytes of the cells changed by $name" "$sent"
+}
+list_data="$work/listdata"
+mkdir "$list_data"
+cp "$data/LOTNAMES.KRV" "$data/LOTTO6.KRV" "$list_data/"
+start steps "$list_data" "$term" "$bin/KRV30"
+if wait_for steps "Press Any Key or Mouse Button"; then
+  t send-keys -t steps x
+  wait_for steps "Use MOUSE or <ALT> key"
+  settle "$work/steps.out"
+  interaction steps "opening the Files menu" M-f "Select A Lottery Database"
+  t send-keys -t steps s
+  wait_for steps "SCROLL then Press ENTER to Select"
+  t send-keys -t steps Enter
+  wait_for steps "Selected Database is LOTTO6"
+  t send-keys -t steps M-f
+  wait_for steps "View Numbers In A Database"
+  settle "$work/steps.out"
+  interaction steps "the drawing list (View Numbers)" v "1990"
+  # Down to the list's last row, then one more line and a page.
+  for i in $(seq 1 20); do t send-keys -t steps Down; done
+  sleep 0.5
+  settle "$work/steps.out"
+  interaction steps "scrolling the drawing list one line" Down "1990"
+  interaction steps "scrolling the drawing list a page" PageDown "1990"
+  t send-keys -t steps Escape
+  wait_for steps "Selected Database is LOTTO6"
+  t send-keys -t steps M-a
+  wait_for steps "Computer-Analyze Numbers to Screen"
+  t send-keys -t steps s
+  wait_for steps "Select number of winning entries"
+  t send-keys -t steps 1 0 0 Enter
+  wait_for steps "HOW DO YOU WANT THE NUMBERS DISPLAYED?"
+  settle "$work/steps.out"
+  interaction steps "a 6-number analysis screen (from the display pop-up)" Enter "GAME"
+fi
+t kill-session -t steps
+
 # --- the display demo: full screen, then one changed cell, the pointer ---
 [ -x "$demo" ] || { missing "bytes sent for a one-cell change" "display_demo not built"; exit 0; }
 start demo "$work" "$term" "$demo"

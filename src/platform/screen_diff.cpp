@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/cp437.h"
+
 namespace krv {
 
 namespace {
@@ -15,19 +17,22 @@ constexpr int kMostScrolledLines = 12;
 // Fewer changed rows than this are not worth looking for a scroll.
 constexpr int kFewestChangedRows = 3;
 
-// What a cursor move to a run of cells costs, in cells (about its bytes).
-constexpr int kMoveCost = 6;
+// What a cursor move to a run of cells costs, in bytes.
+constexpr int kMoveCost = 8;
 
-// What sending row a over row b costs, roughly in bytes: a cell for every
-// cell that differs, and a cursor move for every run of them (cells between
-// runs close together are rewritten rather than moved over).
+// What sending row a over row b costs, roughly in bytes: the UTF-8 bytes
+// of every cell that differs, and a cursor move for every run of them
+// (cells between runs close together are rewritten rather than moved over,
+// at about two bytes a cell).
 int SendCost(const ScreenRow& a, const ScreenRow& b) {
   int cost = 0;
   int lastDifferent = -kScreenCols;
   for (int c = 0; c < kScreenCols; ++c) {
-    if (a[static_cast<size_t>(c)] == b[static_cast<size_t>(c)]) continue;
+    const ScreenCell& cell = a[static_cast<size_t>(c)];
+    if (cell == b[static_cast<size_t>(c)]) continue;
     const int gap = c - lastDifferent - 1;
-    cost += 1 + (gap > kMoveCost ? kMoveCost : std::max(gap, 0));
+    cost +=
+        static_cast<int>(Cp437ToUtf8(cell.ch).size()) + std::min(2 * std::max(gap, 0), kMoveCost);
     lastDifferent = c;
   }
   return cost;
@@ -128,8 +133,8 @@ std::optional<RowScroll> ScreenDiff::FindScroll(const Console& console,
       }
     }
   }
-  // Worth it only where it saves clearly more than it may cost.
-  if (bestSaving <= kScrollOverhead) return std::nullopt;
+  // Worth trying only where it seems to save a little at least.
+  if (bestSaving <= 0) return std::nullopt;
   return best;
 }
 

@@ -397,16 +397,37 @@ std::optional<ScreenCell> ScreenEncoder::Scroll(const RowScroll& scroll,
 
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out) {
-  if (encoder.CanScroll()) {
-    if (const std::optional<RowScroll> scroll =
-            diff.FindScroll(console, pointer, encoder.ScrollFillsRows())) {
-      const std::optional<ScreenCell> shown =
-          encoder.Scroll(*scroll, diff.FreshBlank(console, *scroll), out);
-      diff.Scrolled(*scroll, shown);
-    }
+  const std::optional<RowScroll> scroll =
+      encoder.CanScroll() ? diff.FindScroll(console, pointer, encoder.ScrollFillsRows())
+                          : std::nullopt;
+  if (!scroll) {
+    encoder.Changes(diff.Update(console, pointer), diff, out);
+    return;
   }
-  const std::vector<CellChange> changes = diff.Update(console, pointer);
-  encoder.Changes(changes, diff, out);
+  // Both ways, the shorter sent: the search only estimates the bytes.
+  Console plainConsole = console;
+  ScreenDiff plainDiff = diff;
+  const ScreenEncoder::State before = encoder.state_;
+  std::string plain;
+  encoder.Changes(plainDiff.Update(plainConsole, pointer), plainDiff, plain);
+  const ScreenEncoder::State afterPlain = encoder.state_;
+
+  encoder.state_ = before;
+  std::string scrolled;
+  const std::optional<ScreenCell> shown =
+      encoder.Scroll(*scroll, diff.FreshBlank(console, *scroll), scrolled);
+  ScreenDiff scrolledDiff = diff;
+  scrolledDiff.Scrolled(*scroll, shown);
+  encoder.Changes(scrolledDiff.Update(console, pointer), scrolledDiff, scrolled);
+  if (scrolled.size() < plain.size()) {
+    diff = scrolledDiff;
+    out += scrolled;
+    return;
+  }
+  diff = plainDiff;
+  console.ClearDamage();
+  encoder.state_ = afterPlain;
+  out += plain;
 }
 
 void ScreenEncoder::Clear(std::string& out) {

@@ -29,9 +29,10 @@ using RowChanges = std::array<bool, kScreenCols>;
 
 class ScreenEncoder;
 
-// The bytes of one flush: where the terminal can scroll a region and a
-// scroll leaves fewer cells to send (a list moved by a line), the scroll,
-// then every cell that differs from what the terminal shows.
+// The bytes of one flush: every cell that differs from what the terminal
+// shows, after a scroll of a region where the terminal can scroll one and
+// the rows moved (a list moved by a line). A scroll is sent only where it
+// and the cells left after it take fewer bytes than the cells without it.
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out);
 
@@ -81,6 +82,11 @@ class ScreenEncoder {
   const TerminalCodes& Codes() const { return codes_; }
 
  private:
+  // Tries a scroll both ways and keeps what it knows of the terminal after
+  // the way it sends.
+  friend void SendChanges(Console&, const std::optional<PointerOverlay>&, ScreenDiff&,
+                          ScreenEncoder&, std::string&);
+
   // What a cell shows: colours as indexes into the codes' tables (-1 the
   // terminal's default) and the attributes.
   struct Look {

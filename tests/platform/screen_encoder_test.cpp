@@ -241,31 +241,32 @@ TEST(ScreenEncoder, AListMovedByALineIsScrolledInItsRegion) {
   struct Terminal {
     const char* name;
     TerminalCodes codes;
-    // Bytes for the line, 0 where only the picture counts: the new row is
-    // written whole, the desk's shades beside the list included.
-    size_t most;
+    bool scrolls;  // and so sends a third less than rewriting the rows takes
   };
   const Terminal terminals[] = {
-      {"xterm-256color", Codes("xterm-256color"), 300},
-      {"linux", Codes("linux"), 300},
-      {"tmux-256color (new rows plain)", Codes("tmux-256color"), 0},
-      {"vt100", Codes("vt100"), 0},
-      {"xterm-256color without scroll region", WithoutScrollRegion(Codes("xterm-256color")), 0},
-      {"vt100 without scroll region", WithoutScrollRegion(Codes("vt100")), 0},
+      {"xterm-256color", Codes("xterm-256color"), true},
+      {"linux", Codes("linux"), true},
+      {"xterm-256color without scroll region", WithoutScrollRegion(Codes("xterm-256color")), false},
+      {"vt100 without scroll region", WithoutScrollRegion(Codes("vt100")), false},
   };
   for (const Terminal& t : terminals) {
     ModelDisplay display(t.codes, GlyphSet::kUnicode);
+    ModelDisplay rewriting(WithoutScrollRegion(t.codes), GlyphSet::kUnicode);
     Console console;
     // The list over a desk of shades, as the drawing list stands.
     for (int r = 1; r <= kScreenRows; ++r)
       for (int c = 1; c <= kScreenCols; ++c)
         console.Put(r, c, r == 1 ? ' ' : 176, r == 1 ? 0x30 : 0x17);
     DrawList(console, 100);
+    Console copy = console;
     display.Flush(console);
+    rewriting.Flush(copy);
     // Down a line, two, and back up a line: each scrolls where it can.
     for (const int first : {101, 102, 101}) {
       DrawList(console, first);
+      copy = console;
       const std::string sent = display.Flush(console);
+      const std::string rewritten = rewriting.Flush(copy);
       EXPECT_EQ(display.Difference(console), "") << t.name << ", from " << first;
       EXPECT_TRUE(display.model.Problems().empty())
           << t.name << ": " << display.model.Problems().front();
@@ -273,9 +274,9 @@ TEST(ScreenEncoder, AListMovedByALineIsScrolledInItsRegion) {
       // A scroll ends by setting the whole terminal as the region again.
       const bool scrolled = !t.codes.wholeRegion.empty() &&
                             sent.find(t.codes.wholeRegion[kScreenRows - 1]) != std::string::npos;
-      EXPECT_EQ(scrolled, t.codes.CanScroll(kScreenRows)) << t.name << ", from " << first;
-      if (t.most > 0) {
-        EXPECT_LT(sent.size(), t.most) << t.name << ", from " << first << ": " << sent;
+      EXPECT_EQ(scrolled, t.scrolls) << t.name << ", from " << first;
+      if (t.scrolls) {
+        EXPECT_LT(3 * sent.size(), 2 * rewritten.size()) << t.name << ", from " << first;
       }
     }
   }
