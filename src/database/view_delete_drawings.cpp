@@ -61,27 +61,29 @@ bool ChooseDrawing(Platform& p, const SharedState& state, Drawing& chosenDrawing
   FileResult read;
   const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName, &read);
   ShowReadProblem(p, read);
-  std::vector<std::string> items;
-  for (const Drawing& drawing : drawings) {
+  for (const Drawing& drawing : drawings)
     if (drawing.dateKey.empty()) return false;
-    items.push_back(DrawingListItem(drawing));
-  }
   if (state.gameType < 1) {
     ShowNoDatabases(p, state);
     return false;
   }
   // An empty file has nothing to list: back to the main screen.
-  if (items.empty()) return false;
+  if (drawings.empty()) return false;
 
   // A long hand-written name is cut so that the file ending and the count
   // still fit inside the list's frame.
   const int width = ListWidth(state.gameType);
-  const std::string count = ".KRV (" + std::to_string(items.size()) + ")";
+  const std::string count = ".KRV (" + std::to_string(drawings.size()) + ")";
   const size_t room = static_cast<size_t>(std::max(0, width - 2 - static_cast<int>(count.size())));
   const std::string title = state.selectedName.substr(0, room) + count;
   int ax = 4, bx = 0, cx = 25, dx = 25;
   MouseCall(p, ax, bx, cx, dx);
-  const int chosen = ScrollMenu(p, items,
+  // Only the rows shown are made into texts: the list keeps no copy of the
+  // drawings beside the ones read.
+  const auto item = [&drawings](int i) {
+    return DrawingListItem(drawings[static_cast<size_t>(i - 1)]);
+  };
+  const int chosen = ScrollMenu(p, static_cast<int>(drawings.size()), item,
                                 {.title = title,
                                  .top = 3,
                                  .left = 3,

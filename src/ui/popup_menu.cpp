@@ -83,14 +83,15 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string PadMenuItem(const std::string& item, int width) {
+  std::string text = " " + item.substr(0, static_cast<size_t>(std::max(0, width - 3)));
+  text.resize(static_cast<size_t>(std::max(0, width - 2)), ' ');
+  return text;
+}
+
 std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width) {
-  const size_t inner = static_cast<size_t>(std::max(0, width - 2));
   std::vector<std::string> padded;
-  for (int i = 0; i < count; ++i) {
-    std::string text = " " + items[i].substr(0, static_cast<size_t>(std::max(0, width - 3)));
-    text.resize(inner, ' ');
-    padded.push_back(std::move(text));
-  }
+  for (int i = 0; i < count; ++i) padded.push_back(PadMenuItem(items[i], width));
   return padded;
 }
 
