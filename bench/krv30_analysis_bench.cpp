@@ -5,6 +5,9 @@
 // keys come at once; the pop-up's flash and explosion wait on purpose, and
 // that waiting is reported apart from the work. The peak memory the process
 // grew by is reported per drawing.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -15,6 +18,7 @@
 #include "data/data_folder.h"
 #include "data/game_type.h"
 #include "data/records.h"
+#include "database/database_commands.h"
 #include "digits/digit_commands.h"
 #include "figures.h"
 #include "lotto/lotto_analyses.h"
@@ -109,16 +113,64 @@ void Measure(const std::string& what, const std::string& name, int gameType, Ana
                      "< 64");
 }
 
+// View Numbers In A Database: the file read, the list shown, Esc, the main
+// screen again.
+void MeasureList(const std::string& name) {
+  bench::BenchPlatform bp;
+  krv::SharedState state;
+  state.selectedName = name;
+  state.gameType = 6;
+  state.highestNumber = "49";
+  if (!krv::DataFolder::Open(".", state.dataFolder).ok()) return;
+  ResetPeak();
+  const long before = PeakBytes();
+  std::vector<double> work;
+  for (int round = 0; round < kRounds; ++round) {
+    bp.keys.Add("\x1b");
+    work.push_back(bench::TimeRounds(1, [&] { krv::ViewDrawings(bp.p, state); }).front());
+    if (!bp.keys.Done()) {
+      bench::PrintMissing("KRV30 drawing list", "the list did not take its key");
+      return;
+    }
+  }
+  const double perDrawing = static_cast<double>(PeakBytes() - before) / kDrawings;
+  const std::string what = "KRV30 drawing list (View Numbers), 1,000,000 drawings";
+  bench::PrintFigure(what + ": the key to the list and Esc back, file read included",
+                     bench::Summarise(work), "ms", kKeyGoal);
+  bench::PrintFigure(what + ": peak memory grown, per drawing", {perDrawing, perDrawing}, "B",
+                     "< 64");
+}
+
+// Runs one measurement in a child process of its own, so that its peak
+// memory is its own and not what an earlier one left behind.
+template <typename Work>
+void Apart(Work work) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+}
+
 }  // namespace
 
 int main() {
   WriteDatabase("BIG6", 0);
-  Measure("KRV30 6-number analysis to screen, 1,000,000 drawings", "BIG6", 6,
-          krv::AnalyzeSixToScreen);
+  Apart([] {
+    Measure("KRV30 6-number analysis to screen, 1,000,000 drawings", "BIG6", 6,
+            krv::AnalyzeSixToScreen);
+  });
+  Apart([] { MeasureList("BIG6"); });
   std::remove("BIG6.KRV");
   WriteDatabase("BIG3", 3);
-  Measure("KRV30 3-digit analysis to screen, 1,000,000 drawings", "BIG3", 3,
-          krv::AnalyzeThreeDigitsToScreen);
+  Apart([] {
+    Measure("KRV30 3-digit analysis to screen, 1,000,000 drawings", "BIG3", 3,
+            krv::AnalyzeThreeDigitsToScreen);
+  });
   std::remove("BIG3.KRV");
   return 0;
 }
