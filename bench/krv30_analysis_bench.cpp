@@ -9,15 +9,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench_database.h"
 #include "bench_platform.h"
 #include "data/data_folder.h"
-#include "data/game_type.h"
-#include "data/records.h"
 #include "database/database_commands.h"
 #include "digits/digit_commands.h"
 #include "figures.h"
@@ -31,29 +28,6 @@ constexpr int kDrawings = 1000000;
 constexpr int kRounds = 5;
 // The key to the analysis screen within 400 ms, the animation apart.
 constexpr char kKeyGoal[] = "< 400";
-
-void WriteDatabase(const std::string& name, int digits) {
-  std::mt19937 random(1997);
-  std::string text;
-  for (int i = 0; i < kDrawings; ++i) {
-    std::string numbers;
-    if (digits > 0) {
-      for (int d = 0; d < digits; ++d) numbers += static_cast<char>('0' + random() % 10);
-    } else {
-      std::vector<int> six;
-      while (six.size() < 6) {
-        const int n = 1 + static_cast<int>(random() % 49);
-        if (std::find(six.begin(), six.end(), n) == six.end()) six.push_back(n);
-      }
-      std::sort(six.begin(), six.end());
-      numbers = krv::FormatNumbers(krv::GameType::Lotto6, six);
-    }
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d%02d%02d", 1000 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-    krv::AppendDrawingLine(text, krv::Drawing{date, numbers});
-  }
-  std::ofstream(name + ".KRV", std::ios::binary | std::ios::trunc) << text;
-}
 
 // Starts the count of the peak resident memory afresh (Linux keeps it per
 // process; writing 5 to clear_refs sets it to the memory in use now).
@@ -159,14 +133,14 @@ void Apart(Work work) {
 }  // namespace
 
 int main() {
-  WriteDatabase("BIG6", 0);
+  bench::WriteBenchDatabase("BIG6", 0, kDrawings);
   Apart([] {
     Measure("KRV30 6-number analysis to screen, 1,000,000 drawings", "BIG6", 6,
             krv::AnalyzeSixToScreen);
   });
   Apart([] { MeasureList("BIG6"); });
   std::remove("BIG6.KRV");
-  WriteDatabase("BIG3", 3);
+  bench::WriteBenchDatabase("BIG3", 3, kDrawings);
   Apart([] {
     Measure("KRV30 3-digit analysis to screen, 1,000,000 drawings", "BIG3", 3,
             krv::AnalyzeThreeDigitsToScreen);
