@@ -223,9 +223,76 @@ if wait_for steps "Press Any Key or Mouse Button"; then
   t send-keys -t steps 1 0 0 Enter
   wait_for steps "HOW DO YOU WANT THE NUMBERS DISPLAYED?"
   settle "$work/steps.out"
-  interaction steps "a 6-number analysis screen (from the display pop-up)" Enter "GAME"
+  interaction steps "a 6-number analysis screen (from the display pop-up)" Enter "BEST 6 NUMBERS"
 fi
 t kill-session -t steps
+
+# --- KRV30 as a user starts it, 1,000,000 drawings: the key to the analysis ---
+# The steps timed from the key sent to the text shown (tmux polled without
+# pause): the menu item to the prompt (the ten-drawings check reads the
+# file), the entries (9,999, the most the field takes) to the display
+# pop-up (its explosion), the item to the
+# analysis screen (its flash). The keys' own time is not counted; the
+# animations are (bench/krv30_analysis_bench.cpp times the work apart).
+# seen_after SESSION KEY TEXT: microseconds from KEY to TEXT on the screen.
+seen_after() {
+  local start round
+  start="$(now_us)"
+  t send-keys -t "$1" "$2"
+  for round in $(seq 1 5000); do
+    if screen_of "$1" | grep -qF -- "$3"; then
+      echo $(($(now_us) - start))
+      return 0
+    fi
+  done
+  return 1
+}
+big="$work/big"
+mkdir "$big"
+printf '"BIG6","49",6\r\n' >"$big/LOTNAMES.KRV"
+awk 'BEGIN {
+  srand(1997)
+  for (i = 0; i < 1000000; ++i) {
+    delete taken; count = 0; text = ""
+    while (count < 6) { v = 1 + int(rand() * 49); if (!(v in taken)) { taken[v] = 1; ++count } }
+    for (v = 1; v <= 49; ++v) if (v in taken) text = text (text == "" ? "" : "-") sprintf("%02d", v)
+    printf "\"%04d%02d%02d\",\"%s\"\r\n", 1000 + int(i / 336), 1 + int(i / 28) % 12, 1 + i % 28, text
+  }
+}' >"$big/BIG6.KRV"
+key_name="KRV30 in tmux, 1,000,000 drawings: the key to the analysis screen, animations included"
+totals=()
+for round in 1 2 3; do
+  start "big$round" "$big" "$term" "$bin/KRV30"
+  wait_for "big$round" "Press Any Key or Mouse Button" || break
+  t send-keys -t "big$round" x
+  wait_for "big$round" "Use MOUSE or <ALT> key" || break
+  t send-keys -t "big$round" M-f
+  wait_for "big$round" "Select A Lottery Database" || break
+  t send-keys -t "big$round" s
+  wait_for "big$round" "SCROLL then Press ENTER to Select" || break
+  t send-keys -t "big$round" Enter
+  wait_for "big$round" "Selected Database is BIG6" || break
+  t send-keys -t "big$round" M-a
+  wait_for "big$round" "Computer-Analyze Numbers to Screen" || break
+  # The mouse pointer out of the way of the texts looked for.
+  t send-keys -t "big$round" -l $'\e''[<35;78;24M'
+  sleep 0.3
+  prompt="$(seen_after "big$round" s "Select number of winning entries")" || break
+  t send-keys -t "big$round" -l 9999
+  sleep 0.3
+  popup="$(seen_after "big$round" Enter "HOW DO YOU WANT THE NUMBERS DISPLAYED?")" || break
+  sleep 0.3
+  shown="$(seen_after "big$round" Enter "BEST 6 NUMBERS")" || break
+  note "round $round: prompt $prompt us, pop-up $popup us, analysis $shown us"
+  totals+=("$(awk -v us="$((prompt + popup + shown))" 'BEGIN { printf "%.1f\n", us / 1000 }')")
+  t kill-session -t "big$round"
+done
+t kill-session -t "big$round" 2>/dev/null || true
+if [ ${#totals[@]} -gt 0 ]; then
+  figure "$key_name" ms "" "${totals[@]}"
+else
+  missing "$key_name" "the analysis did not come"
+fi
 
 # --- the display demo: full screen, then one changed cell, the pointer ---
 [ -x "$demo" ] || { missing "bytes sent for a one-cell change" "display_demo not built"; exit 0; }

@@ -63,8 +63,9 @@ void Measure(const std::string& what, const std::string& name, int gameType, Ana
   const long before = PeakBytes();
   std::vector<double> work, animation;
   for (int round = 0; round < kRounds; ++round) {
-    // The entries, Enter; item 1 of the pop-up; a key to leave the screen.
-    bp.keys.Add(std::to_string(kDrawings) + "\r\r ");
+    // The entries (the last 9,999: the most the field takes), Enter; item 1
+    // of the pop-up; a key to leave the screen. The whole file is read.
+    bp.keys.Add("9999\r\r ");
     const double sleptBefore = bp.clock.SleptMs();
     const std::vector<double> ms = bench::TimeRounds(1, [&] {
       if (krv::CheckTenDrawings(bp.p, state)) analysis(bp.p, state);

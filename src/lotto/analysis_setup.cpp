@@ -1,5 +1,7 @@
 #include "lotto/analysis_setup.h"
 
+#include <algorithm>
+
 #include "data/files.h"
 #include "data/typed_number.h"
 #include "suite/notice_frame.h"
@@ -97,14 +99,20 @@ std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
   return numbers;
 }
 
-std::vector<std::string> TakeDrawingNumbers(SharedState& state) {
+std::vector<std::string> TakeDrawingNumbers(SharedState& state, int entries) {
   std::shared_ptr<CheckedDrawings> checked = std::move(state.checkedDrawings);
   state.checkedDrawings.reset();
-  if (!checked || checked->name != state.selectedName)
-    return LoadDrawingNumbers(state.dataFolder, state.selectedName);
-  // A copy of the state may share them still; else they are moved out.
-  if (checked.use_count() == 1) return std::move(checked->numbers);
-  return checked->numbers;
+  const size_t wanted = static_cast<size_t>(std::max(entries, 0));
+  if (!checked || checked->name != state.selectedName) {
+    std::vector<std::string> numbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
+    if (numbers.size() > wanted)
+      numbers.erase(numbers.begin(), numbers.end() - static_cast<std::ptrdiff_t>(wanted));
+    return numbers;
+  }
+  const std::span<const std::string_view> last =
+      std::span<const std::string_view>(checked->numbers)
+          .last(std::min(wanted, checked->numbers.size()));
+  return std::vector<std::string>(last.begin(), last.end());
 }
 
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {
@@ -145,7 +153,7 @@ AnalysisSetupResult RunAnalysisSetup(Platform& p, SharedState& state,
   AskEntriesToAnalyze(p, state, options.promptBackground);
   result.entries = TypedNumberValue(state.entriesToAnalyze);
   ShowAnalysisStatistics(p, state);
-  result.drawingNumbers = TakeDrawingNumbers(state);
+  result.drawingNumbers = TakeDrawingNumbers(state, result.entries);
   FillAnalysisStatistics(p, state);
   result.item = ChooseDisplay(p, state, options.items);
   if (!options.items.empty()) result.pickSize = options.items[result.item - 1].pickSize;

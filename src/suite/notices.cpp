@@ -1,10 +1,13 @@
 #include "suite/notices.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/files.h"
+#include "data/line_form.h"
 #include "suite/folder_change.h"
 #include "suite/notice_frame.h"
 #include "ui/choice_box.h"
@@ -50,17 +53,26 @@ void ShowNoSelection(Platform& p, const SharedState& state) {
 
 bool CheckTenDrawings(Platform& p, SharedState& state) {
   FileResult read;
-  std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName, &read);
-  state.totalEntries = static_cast<int>(drawings.size());
   state.checkedDrawings.reset();
+  // Built in place: the views point into its text, which never moves.
+  auto checked = std::make_shared<CheckedDrawings>();
+  checked->name = state.selectedName;
+  checked->text = ReadDrawingText(state.dataFolder, state.selectedName, &read);
+  // Room for every record at once (a line ends in CR, LF or both), so that
+  // the views take 16 bytes a drawing and no more.
+  const std::string& text = checked->text;
+  checked->numbers.reserve(
+      static_cast<size_t>(std::max(std::count(text.begin(), text.end(), '\n'),
+                                   std::count(text.begin(), text.end(), '\r')) +
+                          1));
+  LineReader reader(checked->text);
+  std::array<std::string_view, 2> fields;
+  while (reader.Next(fields)) checked->numbers.push_back(fields[1]);
+  state.totalEntries = static_cast<int>(checked->numbers.size());
   // A drawing file that is no regular file (a link, a folder) counts none,
   // and the notice says so first.
   if (read.error.category() == DataErrorCategory()) ShowReadProblem(p, read);
   if (state.totalEntries >= 10) {
-    auto checked = std::make_shared<CheckedDrawings>();
-    checked->name = state.selectedName;
-    checked->numbers.reserve(drawings.size());
-    for (Drawing& drawing : drawings) checked->numbers.push_back(std::move(drawing.numbers));
     state.checkedDrawings = std::move(checked);
     return true;
   }

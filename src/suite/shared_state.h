@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_folder.h"
@@ -18,11 +19,13 @@ struct DrawingDate {
   friend bool operator==(const DrawingDate&, const DrawingDate&) = default;
 };
 
-// The numbers texts of a database's drawings, in file order, as the
-// ten-drawings check before an analysis read them.
+// A database's drawing file as the ten-drawings check before an analysis
+// read it: its text and the numbers text of every record, in file order, as
+// views into it (a few bytes a drawing, no string of each).
 struct CheckedDrawings {
   std::string name;  // the database they were read from
-  std::vector<std::string> numbers;
+  std::string text;
+  std::vector<std::string_view> numbers;
 };
 
 struct SharedState {

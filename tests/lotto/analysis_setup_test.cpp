@@ -84,8 +84,10 @@ TEST_F(AnalysisSetupTest, StatisticsShowTheEntriesTextAsTypedAndEscPicksItemOne)
   EXPECT_EQ(result.entries, 11);
   EXPECT_EQ(result.item, 1);
   EXPECT_EQ(result.pickSize, 5);
-  ASSERT_EQ(result.drawingNumbers.size(), 12u);
-  EXPECT_EQ(result.drawingNumbers[11], "12-13-14-15-16");
+  // The 11 most recent of the 12 drawings: what the analysis counts.
+  ASSERT_EQ(result.drawingNumbers.size(), 11u);
+  EXPECT_EQ(result.drawingNumbers.front(), "02-03-04-05-06");
+  EXPECT_EQ(result.drawingNumbers[10], "12-13-14-15-16");
 
   EXPECT_EQ(Row(3, 3, 39), "════════════[ STATISTICS ]═════════════");
   EXPECT_EQ(Attrs(3, 15, 14), Repeat("38", 14));
@@ -166,8 +168,13 @@ TEST_F(AnalysisSetupTest, TheAnalysisTakesTheDrawingsTheTenDrawingsCheckRead) {
   // Checked for another database: not taken, the selected one is read.
   ASSERT_TRUE(CheckTenDrawings(t.p, state));
   MakeDatabase("OTHER", 6, "49", FiveNumberDrawings(11));
-  EXPECT_EQ(TakeDrawingNumbers(state), FiveNumberDrawings(11));
+  EXPECT_EQ(TakeDrawingNumbers(state, 11), FiveNumberDrawings(11));
   EXPECT_EQ(state.checkedDrawings, nullptr);
+
+  // Only the drawings counted are handed on, the most recent, oldest first.
+  ASSERT_TRUE(CheckTenDrawings(t.p, state));
+  const std::vector<std::string> all = FiveNumberDrawings(11);
+  EXPECT_EQ(TakeDrawingNumbers(state, 3), std::vector<std::string>(all.end() - 3, all.end()));
 }
 
 TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {
