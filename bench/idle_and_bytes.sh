@@ -230,10 +230,11 @@ t kill-session -t steps
 # --- KRV30 as a user starts it, 1,000,000 drawings: the key to the analysis ---
 # The steps timed from the key sent to the text shown (tmux polled without
 # pause): the menu item to the prompt (the ten-drawings check reads the
-# file), the entries (9,999, the most the field takes) to the display
-# pop-up (its explosion), the item to the
-# analysis screen (its flash). The keys' own time is not counted; the
-# animations are (bench/krv30_analysis_bench.cpp times the work apart).
+# file), the entries (100) to the display pop-up (its explosion), the item
+# to the analysis screen (its flash and panels). The keys' own time is not
+# counted; the animations and tmux's own delay are, so the same is timed on
+# the 200-drawing database and the difference is what the million drawings
+# cost the user (bench/krv30_analysis_bench.cpp times the work apart).
 # seen_after SESSION KEY TEXT: microseconds from KEY to TEXT on the screen.
 seen_after() {
   local start round
@@ -259,39 +260,51 @@ awk 'BEGIN {
     printf "\"%04d%02d%02d\",\"%s\"\r\n", 1000 + int(i / 336), 1 + int(i / 28) % 12, 1 + i % 28, text
   }
 }' >"$big/BIG6.KRV"
-key_name="KRV30 in tmux, 1,000,000 drawings: the key to the analysis screen, animations included"
-totals=()
-for round in 1 2 3; do
-  start "big$round" "$big" "$term" "$bin/KRV30"
-  wait_for "big$round" "Press Any Key or Mouse Button" || break
-  t send-keys -t "big$round" x
-  wait_for "big$round" "Use MOUSE or <ALT> key" || break
-  t send-keys -t "big$round" M-f
-  wait_for "big$round" "Select A Lottery Database" || break
-  t send-keys -t "big$round" s
-  wait_for "big$round" "SCROLL then Press ENTER to Select" || break
-  t send-keys -t "big$round" Enter
-  wait_for "big$round" "Selected Database is BIG6" || break
-  t send-keys -t "big$round" M-a
-  wait_for "big$round" "Computer-Analyze Numbers to Screen" || break
-  # The mouse pointer out of the way of the texts looked for.
-  t send-keys -t "big$round" -l $'\e''[<35;78;24M'
-  sleep 0.3
-  prompt="$(seen_after "big$round" s "Select number of winning entries")" || break
-  t send-keys -t "big$round" -l 9999
-  sleep 0.3
-  popup="$(seen_after "big$round" Enter "HOW DO YOU WANT THE NUMBERS DISPLAYED?")" || break
-  sleep 0.3
-  shown="$(seen_after "big$round" Enter "BEST 6 NUMBERS")" || break
-  note "round $round: prompt $prompt us, pop-up $popup us, analysis $shown us"
-  totals+=("$(awk -v us="$((prompt + popup + shown))" 'BEGIN { printf "%.1f\n", us / 1000 }')")
-  t kill-session -t "big$round"
-done
-t kill-session -t "big$round" 2>/dev/null || true
-if [ ${#totals[@]} -gt 0 ]; then
-  figure "$key_name" ms "" "${totals[@]}"
+# key_rounds DIR NAME: the three rounds' totals in milliseconds, one a line.
+key_rounds() {
+  local dir="$1" db="$2" round prompt popup shown s
+  for round in 1 2 3; do
+    s="key$round"
+    start "$s" "$dir" "$term" "$bin/KRV30"
+    wait_for "$s" "Press Any Key or Mouse Button" || break
+    t send-keys -t "$s" x
+    wait_for "$s" "Use MOUSE or <ALT> key" || break
+    t send-keys -t "$s" M-f
+    wait_for "$s" "Select A Lottery Database" || break
+    t send-keys -t "$s" s
+    wait_for "$s" "SCROLL then Press ENTER to Select" || break
+    t send-keys -t "$s" Enter
+    wait_for "$s" "Selected Database is $db" || break
+    t send-keys -t "$s" M-a
+    wait_for "$s" "Computer-Analyze Numbers to Screen" || break
+    # The mouse pointer out of the way of the texts looked for.
+    t send-keys -t "$s" -l $'\e''[<35;78;24M'
+    sleep 0.3
+    prompt="$(seen_after "$s" s "Select number of winning entries")" || break
+    t send-keys -t "$s" -l 100
+    sleep 0.3
+    popup="$(seen_after "$s" Enter "HOW DO YOU WANT THE NUMBERS DISPLAYED?")" || break
+    sleep 0.3
+    shown="$(seen_after "$s" Enter "BEST 6 NUMBERS")" || break
+    note "$db round $round: prompt $prompt us, pop-up $popup us, analysis $shown us"
+    awk -v us="$((prompt + popup + shown))" 'BEGIN { printf "%.1f\n", us / 1000 }'
+    t kill-session -t "$s"
+  done
+  t kill-session -t "$s" 2>/dev/null || true
+}
+small_name="KRV30 in tmux, 200 drawings: the key to the analysis screen, animations included"
+big_name="KRV30 in tmux, 1,000,000 drawings: the key to the analysis screen, animations included"
+mapfile -t small < <(key_rounds "$list_data" LOTTO6)
+mapfile -t large < <(key_rounds "$big" BIG6)
+if [ ${#small[@]} -gt 0 ] && [ ${#large[@]} -gt 0 ]; then
+  figure "$small_name" ms "" "${small[@]}"
+  figure "$big_name" ms "" "${large[@]}"
+  # What the million drawings add, as the user meets it: the medians' difference.
+  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'; }
+  figure "KRV30 in tmux: what 1,000,000 drawings add to the key to the analysis screen" ms "< 400" \
+    "$(awk -v a="$(median "${large[@]}")" -v b="$(median "${small[@]}")" 'BEGIN { printf "%.1f", a - b }')"
 else
-  missing "$key_name" "the analysis did not come"
+  missing "$big_name" "the analysis did not come"
 fi
 
 # --- the display demo: full screen, then one changed cell, the pointer ---
