@@ -26,25 +26,11 @@ timed() {
   echo $((end - start))
 }
 
-# database NAME TYPE DIGITS: NAME.KRV of random drawings, one a day (28 days
-# a month) from 1700: DIGITS digits, or six different numbers of 1-49.
+# database NAME TYPE DIGITS [HIGHEST]: NAME.KRV of random drawings (see
+# drawing_file).
 database() {
-  "$bin/krv" --data "$work" create "$1" --type "$2" ${4:+--highest 49} >/dev/null
-  awk -v n="$drawings" -v digits="$3" 'BEGIN {
-    srand(2024)
-    for (i = 0; i < n; ++i) {
-      date = sprintf("%04d%02d%02d", 1700 + int(i / 336), 1 + int(i / 28) % 12, 1 + i % 28)
-      text = ""
-      if (digits > 0) {
-        for (d = 0; d < digits; ++d) text = text int(rand() * 10)
-      } else {
-        delete taken; count = 0
-        while (count < 6) { v = 1 + int(rand() * 49); if (!(v in taken)) { taken[v] = 1; ++count } }
-        for (v = 1; v <= 49; ++v) if (v in taken) text = text (text == "" ? "" : "-") sprintf("%02d", v)
-      }
-      printf "\"%s\",\"%s\"\r\n", date, text
-    }
-  }' >"$work/$1.KRV"
+  "$bin/krv" --data "$work" create "$1" --type "$2" ${4:+--highest "$4"} >/dev/null
+  drawing_file "$drawings" "$3" >"$work/$1.KRV"
 }
 
 database SIX lotto6 0 49

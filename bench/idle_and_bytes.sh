@@ -251,15 +251,7 @@ seen_after() {
 big="$work/big"
 mkdir "$big"
 printf '"BIG6","49",6\r\n' >"$big/LOTNAMES.KRV"
-awk 'BEGIN {
-  srand(1997)
-  for (i = 0; i < 1000000; ++i) {
-    delete taken; count = 0; text = ""
-    while (count < 6) { v = 1 + int(rand() * 49); if (!(v in taken)) { taken[v] = 1; ++count } }
-    for (v = 1; v <= 49; ++v) if (v in taken) text = text (text == "" ? "" : "-") sprintf("%02d", v)
-    printf "\"%04d%02d%02d\",\"%s\"\r\n", 1000 + int(i / 336), 1 + int(i / 28) % 12, 1 + i % 28, text
-  }
-}' >"$big/BIG6.KRV"
+drawing_file 1000000 0 >"$big/BIG6.KRV"
 # key_rounds DIR NAME: the three rounds' totals in milliseconds, one a line.
 key_rounds() {
   local dir="$1" db="$2" round prompt popup shown s

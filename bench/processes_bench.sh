@@ -17,15 +17,7 @@ work="$(mktemp -d "$bin/processes-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 "$bin/krv" --data "$work" create BENCH --type lotto6 --highest 49 >/dev/null
-awk -v n="$drawings" 'BEGIN {
-  srand(1997)
-  for (i = 0; i < n; ++i) {
-    delete taken; count = 0; text = ""
-    while (count < 6) { v = 1 + int(rand() * 49); if (!(v in taken)) { taken[v] = 1; ++count } }
-    for (v = 1; v <= 49; ++v) if (v in taken) text = text (text == "" ? "" : "-") sprintf("%02d", v)
-    printf "\"%04d%02d%02d\",\"%s\"\r\n", 1700 + int(i / 336), 1 + int(i / 28) % 12, 1 + i % 28, text
-  }
-}' >"$work/BENCH.KRV"
+drawing_file "$drawings" 0 >"$work/BENCH.KRV"
 
 # peak_kb COMMAND...: the peak resident kilobytes of the command.
 peak_kb() {
