@@ -109,10 +109,12 @@ std::vector<std::string> TakeDrawingNumbers(SharedState& state, int entries) {
       numbers.erase(numbers.begin(), numbers.end() - static_cast<std::ptrdiff_t>(wanted));
     return numbers;
   }
-  const std::span<const std::string_view> last =
-      std::span<const std::string_view>(checked->numbers)
-          .last(std::min(wanted, checked->numbers.size()));
-  return std::vector<std::string>(last.begin(), last.end());
+  const size_t total = checked->numbers.size();
+  std::vector<std::string> numbers;
+  numbers.reserve(std::min(wanted, total));
+  for (size_t i = total - std::min(wanted, total); i < total; ++i)
+    numbers.emplace_back(checked->Numbers(i));
+  return numbers;
 }
 
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {

@@ -3,6 +3,7 @@
 // companion programs and back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,12 +21,19 @@ struct DrawingDate {
 };
 
 // A database's drawing file as the ten-drawings check before an analysis
-// read it: its text and the numbers text of every record, in file order, as
-// views into it (a few bytes a drawing, no string of each).
+// read it: its text and where the numbers text of every record stands in
+// it, in file order (8 bytes a drawing, no string of each).
 struct CheckedDrawings {
+  struct Place {
+    std::uint32_t at = 0;
+    std::uint32_t length = 0;
+  };
   std::string name;  // the database they were read from
   std::string text;
-  std::vector<std::string_view> numbers;
+  std::vector<Place> numbers;
+  std::string_view Numbers(size_t i) const {
+    return std::string_view(text).substr(numbers[i].at, numbers[i].length);
+  }
 };
 
 struct SharedState {
