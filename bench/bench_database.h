@@ -22,12 +22,12 @@ inline std::string BenchDateOf(int i) {
   return date;
 }
 
-// NAME.KRV of kBenchDrawings random drawings: digits digits a drawing, or
-// six different numbers of 1-49 when digits is 0.
-inline void WriteBenchDatabase(const std::string& name, int digits) {
+// NAME.KRV of count random drawings: digits digits a drawing, or six
+// different numbers of 1-49 when digits is 0.
+inline void WriteBenchDatabase(const std::string& name, int digits, int count = kBenchDrawings) {
   std::mt19937 random(1997);
   std::string text;
-  for (int i = 0; i < kBenchDrawings; ++i) {
+  for (int i = 0; i < count; ++i) {
     std::string numbers;
     if (digits > 0) {
       for (int d = 0; d < digits; ++d) numbers += static_cast<char>('0' + random() % 10);

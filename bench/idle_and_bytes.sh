@@ -170,6 +170,135 @@ companion MIDPOINT M-r a "Average Position (Screen)" "AVERAGE POSITION"
 companion krv_cal M-o c "View Calendar" "Sun  Mon  Tue"
 companion krv_help M-o h "On-Line HELP" "T O P I C * M E N U"
 
+# --- KRV30's interactions: bytes sent beside the bytes of the changed cells ---
+# interaction SESSION NAME KEY WAIT-TEXT: sends KEY, waits for WAIT-TEXT and
+# for the output to settle, and gives the bytes tmux received beside the
+# UTF-8 bytes of the cells whose character or attributes changed
+# (bench/changed_cells.py over capture-pane -e before and after).
+interaction() {
+  local session="$1" name="$2" key="$3" shown="$4" before_bytes sent changed
+  local ratios=() sizes=()
+  t capture-pane -p -e -N -t "$session" >"$work/before.txt"
+  before_bytes="$(size_of "$work/$session.out")"
+  t send-keys -t "$session" "$key"
+  wait_for "$session" "$shown" || { missing "bytes sent for $name" "the screen did not come"; return 1; }
+  sleep 0.2
+  settle "$work/$session.out"
+  t capture-pane -p -e -N -t "$session" >"$work/after.txt"
+  sent=$(($(size_of "$work/$session.out") - before_bytes))
+  changed="$(python3 bench/changed_cells.py "$work/before.txt" "$work/after.txt")"
+  note "$name: $sent bytes sent for $changed bytes of changed cells"
+  figure "UTF-8 bytes of the cells changed by $name" B "" "$changed"
+  figure "bytes sent for $name" B "< 1.5 x UTF-8 bytes of the cells changed by $name" "$sent"
+}
+list_data="$work/listdata"
+mkdir "$list_data"
+cp "$data/LOTNAMES.KRV" "$data/LOTTO6.KRV" "$list_data/"
+start steps "$list_data" "$term" "$bin/KRV30"
+if wait_for steps "Press Any Key or Mouse Button"; then
+  t send-keys -t steps x
+  wait_for steps "Use MOUSE or <ALT> key"
+  settle "$work/steps.out"
+  interaction steps "opening the Files menu" M-f "Select A Lottery Database"
+  t send-keys -t steps s
+  wait_for steps "SCROLL then Press ENTER to Select"
+  t send-keys -t steps Enter
+  wait_for steps "Selected Database is LOTTO6"
+  t send-keys -t steps M-f
+  wait_for steps "View Numbers In A Database"
+  settle "$work/steps.out"
+  interaction steps "the drawing list (View Numbers)" v "1990"
+  # Down to the list's last row, then one more line and a page.
+  for i in $(seq 1 20); do t send-keys -t steps Down; done
+  sleep 0.5
+  settle "$work/steps.out"
+  interaction steps "scrolling the drawing list one line" Down "1990"
+  interaction steps "scrolling the drawing list a page" PageDown "1990"
+  t send-keys -t steps Escape
+  wait_for steps "Selected Database is LOTTO6"
+  t send-keys -t steps M-a
+  wait_for steps "Computer-Analyze Numbers to Screen"
+  t send-keys -t steps s
+  wait_for steps "Select number of winning entries"
+  t send-keys -t steps 1 0 0 Enter
+  wait_for steps "HOW DO YOU WANT THE NUMBERS DISPLAYED?"
+  settle "$work/steps.out"
+  interaction steps "a 6-number analysis screen (from the display pop-up)" Enter "BEST 6 NUMBERS"
+fi
+t kill-session -t steps
+
+# --- KRV30 as a user starts it, 1,000,000 drawings: the key to the analysis ---
+# The steps timed from the key sent to the text shown (tmux polled without
+# pause): the menu item to the prompt (the ten-drawings check reads the
+# file), the entries (100) to the display pop-up (its explosion), the item
+# to the analysis screen (its flash and panels). The keys' own time is not
+# counted; the animations and tmux's own delay are, so the same is timed on
+# the 200-drawing database and the difference is what the million drawings
+# cost the user (bench/krv30_analysis_bench.cpp times the work apart).
+# seen_after SESSION KEY TEXT: microseconds from KEY to TEXT on the screen.
+seen_after() {
+  local start round
+  start="$(now_us)"
+  t send-keys -t "$1" "$2"
+  for round in $(seq 1 5000); do
+    if screen_of "$1" | grep -qF -- "$3"; then
+      echo $(($(now_us) - start))
+      return 0
+    fi
+  done
+  return 1
+}
+big="$work/big"
+mkdir "$big"
+printf '"BIG6","49",6\r\n' >"$big/LOTNAMES.KRV"
+drawing_file 1000000 0 >"$big/BIG6.KRV"
+# key_rounds DIR NAME: the three rounds' totals in milliseconds, one a line.
+key_rounds() {
+  local dir="$1" db="$2" round prompt popup shown s
+  for round in 1 2 3; do
+    s="key$round"
+    start "$s" "$dir" "$term" "$bin/KRV30"
+    wait_for "$s" "Press Any Key or Mouse Button" || break
+    t send-keys -t "$s" x
+    wait_for "$s" "Use MOUSE or <ALT> key" || break
+    t send-keys -t "$s" M-f
+    wait_for "$s" "Select A Lottery Database" || break
+    t send-keys -t "$s" s
+    wait_for "$s" "SCROLL then Press ENTER to Select" || break
+    t send-keys -t "$s" Enter
+    wait_for "$s" "Selected Database is $db" || break
+    t send-keys -t "$s" M-a
+    wait_for "$s" "Computer-Analyze Numbers to Screen" || break
+    # The mouse pointer out of the way of the texts looked for.
+    t send-keys -t "$s" -l $'\e''[<35;78;24M'
+    sleep 0.3
+    prompt="$(seen_after "$s" s "Select number of winning entries")" || break
+    t send-keys -t "$s" -l 100
+    sleep 0.3
+    popup="$(seen_after "$s" Enter "HOW DO YOU WANT THE NUMBERS DISPLAYED?")" || break
+    sleep 0.3
+    shown="$(seen_after "$s" Enter "BEST 6 NUMBERS")" || break
+    note "$db round $round: prompt $prompt us, pop-up $popup us, analysis $shown us"
+    awk -v us="$((prompt + popup + shown))" 'BEGIN { printf "%.1f\n", us / 1000 }'
+    t kill-session -t "$s"
+  done
+  t kill-session -t "$s" 2>/dev/null || true
+}
+small_name="KRV30 in tmux, 200 drawings: the key to the analysis screen, animations included"
+big_name="KRV30 in tmux, 1,000,000 drawings: the key to the analysis screen, animations included"
+mapfile -t small < <(key_rounds "$list_data" LOTTO6)
+mapfile -t large < <(key_rounds "$big" BIG6)
+if [ ${#small[@]} -gt 0 ] && [ ${#large[@]} -gt 0 ]; then
+  figure "$small_name" ms "" "${small[@]}"
+  figure "$big_name" ms "" "${large[@]}"
+  # What the million drawings add, as the user meets it: the medians' difference.
+  median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }'; }
+  figure "KRV30 in tmux: what 1,000,000 drawings add to the key to the analysis screen" ms "< 400" \
+    "$(awk -v a="$(median "${large[@]}")" -v b="$(median "${small[@]}")" 'BEGIN { printf "%.1f", a - b }')"
+else
+  missing "$big_name" "the analysis did not come"
+fi
+
 # --- the display demo: full screen, then one changed cell, the pointer ---
 [ -x "$demo" ] || { missing "bytes sent for a one-cell change" "display_demo not built"; exit 0; }
 start demo "$work" "$term" "$demo"

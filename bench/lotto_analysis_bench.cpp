@@ -14,6 +14,7 @@
 #include "analysis/display_choice.h"
 #include "analysis/lotto_analysis.h"
 #include "analysis/lotto_report.h"
+#include "bench_platform.h"
 #include "data/data_folder.h"
 #include "data/game_type.h"
 #include "data/records.h"
@@ -34,47 +35,6 @@ constexpr int kHighest = 49;
 // tenth of a second a person does not notice as waiting.
 constexpr char kAnalysisGoal[] = "< 16";
 constexpr char kLoadGoal[] = "< 100";
-
-// The displays draw into the console only; these stand in for the rest. The
-// panels' opening animation waits a few milliseconds a frame on purpose; the
-// clock lets that time pass at once, so only the work is timed.
-class InstantClock : public krv::Clock {
- public:
-  double NowMs() const override { return nowMs_; }
-  krv::LocalTime Local() const override { return {}; }
-  void SleepMs(double ms) override { nowMs_ += ms; }
-
- private:
-  double nowMs_ = 0;
-};
-class NoInput : public krv::EventSource {
- public:
-  void Wait(int, std::vector<krv::InputEvent>&) override {}
-  bool ReportsMouse() const override { return false; }
-};
-class NoDisplay : public krv::Display {
- public:
-  void Flush(krv::Console& console, const std::optional<krv::PointerOverlay>&) override {
-    console.ClearDamage();
-  }
-  void Bell() override {}
-};
-class NoSpeaker : public krv::Speaker {
- public:
-  void Tone(double, double) override {}
-  void Off() override {}
-  void Bell() override {}
-};
-class NoPrinter : public krv::Printer {
- public:
-  bool Write(std::string_view) override { return true; }
-};
-class NoLauncher : public krv::Launcher {
- public:
-  int RunShell(const krv::ShellStart&) override { return 0; }
-  int RunProgram(const std::vector<std::string>&) override { return 0; }
-  bool ReplaceWith(const std::vector<std::string>&) override { return false; }
-};
 
 void WriteDatabase(const char* fileName) {
   std::mt19937 random(1997);
@@ -119,13 +79,11 @@ int main() {
   std::fprintf(stderr, "%d drawings of a 6-number game (H = %d), %d rounds each\n",
                static_cast<int>(numbers.size()), kHighest, kRounds);
 
-  InstantClock clock;
-  NoInput input;
-  NoDisplay display;
-  NoSpeaker speaker;
-  NoPrinter printer;
-  NoLauncher launcher;
-  krv::Platform p(clock, input, display, speaker, printer, launcher);
+  // The panels' opening animation waits a few milliseconds a frame on
+  // purpose; the bench clock lets that time pass at once, so only the work
+  // is timed.
+  bench::BenchPlatform bench;
+  krv::Platform& p = bench.p;
 
   size_t reportBytes = 0;
   for (const krv::DisplayItem& item : krv::LottoDisplayItems(kGameType)) {

@@ -1,10 +1,12 @@
 #include "analysis/backtest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <utility>
 
 #include "analysis/digit_ranking.h"
+#include "analysis/digit_sets.h"
 #include "analysis/lotto_analysis.h"
 #include "analysis/number_counts.h"
 
@@ -36,36 +38,61 @@ int Matches(std::span<const int> pick, std::span<const int> drawn) {
 
 double Power10(int k) { return std::pow(10.0, k); }
 
-// The orderings of a set's digits: k! over the factorials of repeats.
-double Orderings(const DigitSet& set) {
-  std::map<int, int> repeats;
-  for (int digit : set) ++repeats[digit];
-  double orderings = std::tgamma(static_cast<double>(set.size()) + 1.0);
-  for (const auto& [digit, count] : repeats) orderings /= std::tgamma(count + 1.0);
-  return orderings;
+// A set of digits as one number, its first digit the highest place: sets
+// of one length compare as numbers as they do digit by digit.
+int SetCode(const DigitSet& set) {
+  int code = 0;
+  for (int digit : set) code = code * 10 + digit;
+  return code;
 }
 
-DigitSet Sorted(DigitSet set) {
-  std::sort(set.begin(), set.end());
-  return set;
+// The code of the set's digits in ascending order: the same for every
+// ordering of them.
+int BoxCode(const DigitSet& set) {
+  // The count of each digit, then the digits from the lowest up.
+  std::array<int, 10> counts{};
+  for (int digit : set) ++counts[static_cast<size_t>(digit)];
+  int code = 0;
+  for (int digit = 0; digit <= 9; ++digit)
+    for (int n = 0; n < counts[static_cast<size_t>(digit)]; ++n) code = code * 10 + digit;
+  return code;
+}
+
+// The orderings of a set of size digits (given by its code): size! over the
+// factorials of the repeats, divided in the order of the digits.
+double Orderings(int code, int size) {
+  std::array<int, 10> repeats{};
+  for (int i = 0; i < size; ++i, code /= 10) ++repeats[static_cast<size_t>(code % 10)];
+  double orderings = std::tgamma(static_cast<double>(size) + 1.0);
+  for (int count : repeats)
+    if (count > 0) orderings /= std::tgamma(count + 1.0);
+  return orderings;
 }
 
 // Hits of sets against one drawn sequence, straight (in order) or boxed (in
 // any order). Distinct outcomes exclude each other, so with m sets standing
 // for one outcome of chance p the count has mean sum(m p) and second moment
-// sum(m^2 p).
+// sum(m^2 p), summed in the order of the outcomes' codes.
 Outcome DigitOutcome(const std::vector<DigitSet>& sets, const DigitSet& drawn, bool boxed) {
-  std::map<DigitSet, int> multiplicity;
+  std::vector<std::pair<int, int>> multiplicity;  // code, sets; ascending codes
+  multiplicity.reserve(sets.size());
+  const int drawnCode = boxed ? BoxCode(drawn) : SetCode(drawn);
   int hits = 0;
   for (const DigitSet& set : sets) {
-    const DigitSet key = boxed ? Sorted(set) : set;
-    ++multiplicity[key];
-    hits += boxed ? key == Sorted(drawn) : set == drawn;
+    const int key = boxed ? BoxCode(set) : SetCode(set);
+    const auto at =
+        std::lower_bound(multiplicity.begin(), multiplicity.end(), std::pair<int, int>(key, 0));
+    if (at != multiplicity.end() && at->first == key)
+      ++at->second;
+    else
+      multiplicity.insert(at, {key, 1});
+    hits += key == drawnCode;
   }
-  const double all = Power10(static_cast<int>(drawn.size()));
+  const int size = static_cast<int>(drawn.size());
+  const double all = Power10(size);
   double mean = 0, second = 0;
   for (const auto& [key, m] : multiplicity) {
-    const double p = (boxed ? Orderings(key) : 1.0) / all;
+    const double p = (boxed ? Orderings(key, size) : 1.0) / all;
     mean += m * p;
     second += m * m * p;
   }
@@ -106,18 +133,38 @@ BacktestResult RunBacktest(std::span<const std::string> numbers, const BacktestO
   const size_t total = numbers.size();
   result.firstTested = total - static_cast<size_t>(options.drawings);
   const bool digits = options.gameType == 3 || options.gameType == 4;
+  const size_t window = static_cast<size_t>(std::max(options.window, 0));
   std::vector<std::vector<Outcome>> outcomes(digits ? 4 : 2);
+  for (auto& o : outcomes) o.reserve(static_cast<size_t>(std::max(options.drawings, 0)));
+
+  // The counts of the window before the tested drawing: drawings [low, t).
+  // Moving on one drawing adds the one just tested and takes out the oldest,
+  // so the whole run costs window + tested, not window x tested.
+  NumberCounts lotto;
+  DigitCounts digit;
+  const auto tally = [&](size_t index, int delta) {
+    if (digits)
+      TallyDigits(digit, numbers[index], options.gameType, delta);
+    else
+      TallyNumbers(lotto, numbers[index], options.gameType, delta);
+  };
+  size_t low = result.firstTested - std::min(window, result.firstTested);
+  for (size_t i = low; i < result.firstTested; ++i) tally(i, 1);
+
   for (size_t t = result.firstTested; t < total; ++t) {
-    const std::span<const std::string> before = numbers.subspan(0, t);
+    if (t > result.firstTested) {
+      tally(t - 1, 1);
+      if (t - low > window) tally(low++, -1);
+    }
     if (digits) {
       const int k = options.gameType;
       std::vector<DigitSet> sets;
       if (k == 3) {
-        for (auto& method : AnalyzeThreeDigits(before, options.window, options.digits)) {
+        for (auto& method : ThreeDigitSetsOf(digit, options.digits)) {
           sets.insert(sets.end(), method.begin(), method.end());
         }
       } else {
-        sets = AnalyzeFourDigits(before, options.window, options.digits);
+        sets = FourDigitSetsOf(digit, options.digits);
       }
       const DigitSet drawn = DrawnDigits(numbers[t], k);
       const std::vector<DigitSet> first(sets.begin(), sets.begin() + (sets.empty() ? 0 : 1));
@@ -128,13 +175,14 @@ BacktestResult RunBacktest(std::span<const std::string> numbers, const BacktestO
       continue;
     }
     const LottoAnalysis analysis =
-        AnalyzeLotto(before, options.window, options.gameType, options.highest, options.pickSize);
+        AnalyzeLottoCounts(lotto, options.gameType, options.highest, options.pickSize);
     const int k = NumbersPerGame(options.gameType);
     // The main numbers of the drawing, read as the analysis reads them.
-    const Counts drawnCounts = CountNumbers(numbers.subspan(t, 1), 1, options.gameType).main;
+    NumberCounts drawnCounts;
+    TallyNumbers(drawnCounts, numbers[t], options.gameType, 1);
     std::vector<int> drawn;
     for (int v = 1; v <= options.highest; ++v) {
-      if (drawnCounts[static_cast<size_t>(v)] > 0) drawn.push_back(v);
+      if (drawnCounts.main[static_cast<size_t>(v)] > 0) drawn.push_back(v);
     }
     const Game first = analysis.picks.games.empty() ? Game() : analysis.picks.games.front();
     const std::span<const int> all(

@@ -15,18 +15,21 @@ int DigitAtPosition(std::string_view numbers, int position, int positions) {
   return DigitValue(numbers, static_cast<size_t>(position - 1));
 }
 
+void TallyDigits(DigitCounts& counts, std::string_view drawing, int positions, int delta) {
+  positions = std::clamp(positions, 1, 4);
+  for (int position = 1; position <= positions; ++position) {
+    const int digit = DigitAtPosition(drawing, position, positions);
+    counts.overall[static_cast<size_t>(digit)] += delta;
+    counts.positions[static_cast<size_t>(position - 1)][static_cast<size_t>(digit)] += delta;
+  }
+}
+
 DigitCounts CountDigits(std::span<const std::string> numbers, int entriesToAnalyze, int positions) {
   DigitCounts counts;
-  positions = std::clamp(positions, 1, 4);
   const size_t analysed =
       std::min(numbers.size(), static_cast<size_t>(std::max(entriesToAnalyze, 0)));
-  for (const std::string& drawing : numbers.last(analysed)) {
-    for (int position = 1; position <= positions; ++position) {
-      const int digit = DigitAtPosition(drawing, position, positions);
-      ++counts.overall[static_cast<size_t>(digit)];
-      ++counts.positions[static_cast<size_t>(position - 1)][static_cast<size_t>(digit)];
-    }
-  }
+  for (const std::string& drawing : numbers.last(analysed))
+    TallyDigits(counts, drawing, positions, 1);
   return counts;
 }
 

@@ -32,6 +32,10 @@ struct DigitCounts {
 // file order, so its last records are the most recent drawings.
 DigitCounts CountDigits(std::span<const std::string> numbers, int entriesToAnalyze, int positions);
 
+// Adds delta (1 or -1) to the counters of the digits of one drawing, read as
+// CountDigits reads them: a window sliding over the file keeps its counts so.
+void TallyDigits(DigitCounts& counts, std::string_view drawing, int positions, int delta);
+
 // The ten digits in order of preference, place 1 first.
 struct DigitOrder {
   std::array<int, 10> digits{};

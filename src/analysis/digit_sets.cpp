@@ -121,21 +121,28 @@ std::vector<DigitSet> BuildFourDigitSets(const DigitChoice& item,
   return sets;
 }
 
-std::array<std::vector<DigitSet>, 3> AnalyzeThreeDigits(std::span<const std::string> numbers,
-                                                        int entriesToAnalyze,
-                                                        const DigitChoice& choice) {
-  const DigitCounts counts = CountDigits(numbers, entriesToAnalyze, 3);
+std::array<std::vector<DigitSet>, 3> ThreeDigitSetsOf(const DigitCounts& counts,
+                                                      const DigitChoice& choice) {
   const ThreeDigitOrders orders{RankDigits(counts.overall), RankDigits(counts.positions[0]),
                                 RankDigits(counts.positions[1]), RankDigits(counts.positions[2])};
   return BuildDigitSets(choice, orders);
 }
 
-std::vector<DigitSet> AnalyzeFourDigits(std::span<const std::string> numbers, int entriesToAnalyze,
-                                        const DigitChoice& choice) {
-  const DigitCounts counts = CountDigits(numbers, entriesToAnalyze, 4);
+std::vector<DigitSet> FourDigitSetsOf(const DigitCounts& counts, const DigitChoice& choice) {
   std::array<DigitOrder, 4> positions;
   for (size_t p = 0; p < positions.size(); ++p) positions[p] = RankDigits(counts.positions[p]);
   return BuildFourDigitSets(choice, positions);
+}
+
+std::array<std::vector<DigitSet>, 3> AnalyzeThreeDigits(std::span<const std::string> numbers,
+                                                        int entriesToAnalyze,
+                                                        const DigitChoice& choice) {
+  return ThreeDigitSetsOf(CountDigits(numbers, entriesToAnalyze, 3), choice);
+}
+
+std::vector<DigitSet> AnalyzeFourDigits(std::span<const std::string> numbers, int entriesToAnalyze,
+                                        const DigitChoice& choice) {
+  return FourDigitSetsOf(CountDigits(numbers, entriesToAnalyze, 4), choice);
 }
 
 }  // namespace krv

@@ -61,5 +61,9 @@ std::array<std::vector<DigitSet>, 3> AnalyzeThreeDigits(std::span<const std::str
                                                         const DigitChoice& choice);
 std::vector<DigitSet> AnalyzeFourDigits(std::span<const std::string> numbers, int entriesToAnalyze,
                                         const DigitChoice& choice);
+// The same from counts already made (CountDigits or TallyDigits).
+std::array<std::vector<DigitSet>, 3> ThreeDigitSetsOf(const DigitCounts& counts,
+                                                      const DigitChoice& choice);
+std::vector<DigitSet> FourDigitSetsOf(const DigitCounts& counts, const DigitChoice& choice);
 
 }  // namespace krv

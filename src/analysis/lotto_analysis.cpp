@@ -8,12 +8,17 @@ constexpr int kLottoFiveBonus = 8;
 
 LottoAnalysis AnalyzeLotto(std::span<const std::string> drawingNumbers, int entries, int gameType,
                            int highest, int pickSize) {
+  return AnalyzeLottoCounts(CountNumbers(drawingNumbers, entries, gameType), gameType, highest,
+                            pickSize);
+}
+
+LottoAnalysis AnalyzeLottoCounts(const NumberCounts& counts, int gameType, int highest,
+                                 int pickSize) {
   LottoAnalysis analysis;
   analysis.gameType = gameType;
   analysis.numbersPerGame = NumbersPerGame(gameType);
   analysis.pickSize = pickSize;
   analysis.highest = highest;
-  const NumberCounts counts = CountNumbers(drawingNumbers, entries, gameType);
   analysis.ranking = RankNumbers(counts.main, highest);
   analysis.fits = ChoiceFits(pickSize, static_cast<int>(analysis.ranking.numbers.size())) &&
                   KindOfDisplay(analysis.numbersPerGame, pickSize) != DisplayKind::kUnknown;

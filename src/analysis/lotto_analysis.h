@@ -30,4 +30,8 @@ struct LottoAnalysis {
 LottoAnalysis AnalyzeLotto(std::span<const std::string> drawingNumbers, int entries, int gameType,
                            int highest, int pickSize);
 
+// The same analysis from counts already made (CountNumbers or TallyNumbers).
+LottoAnalysis AnalyzeLottoCounts(const NumberCounts& counts, int gameType, int highest,
+                                 int pickSize);
+
 }  // namespace krv

@@ -50,22 +50,23 @@ int FieldValue(std::string_view field) {
   return value;
 }
 
+void TallyNumbers(NumberCounts& counts, std::string_view text, int gameType, int delta) {
+  const FieldLayout layout = LayoutOf(gameType);
+  for (int field = 0; field < layout.fixedFields; ++field)
+    counts.main[FieldValue(FieldAt(text, 1 + 3 * field))] += delta;
+  if (layout.lastFromEnd) {
+    const std::string_view last = text.size() >= 2 ? text.substr(text.size() - 2) : text;
+    counts.main[FieldValue(last)] += delta;
+  }
+  if (gameType == kLottoFiveBonus) counts.bonus[FieldValue(FieldAt(text, 19))] += delta;
+}
+
 NumberCounts CountNumbers(std::span<const std::string> drawingNumbers, int entries, int gameType) {
   NumberCounts counts;
-  const FieldLayout layout = LayoutOf(gameType);
   const size_t analysed =
       std::min(drawingNumbers.size(), static_cast<size_t>(std::max(entries, 0)));
-  for (const std::string& text : drawingNumbers.last(analysed)) {
-    for (int field = 0; field < layout.fixedFields; ++field)
-      ++counts.main[FieldValue(FieldAt(text, 1 + 3 * field))];
-    if (layout.lastFromEnd) {
-      const std::string_view last = text.size() >= 2
-                                        ? std::string_view(text).substr(text.size() - 2)
-                                        : std::string_view(text);
-      ++counts.main[FieldValue(last)];
-    }
-    if (gameType == kLottoFiveBonus) ++counts.bonus[FieldValue(FieldAt(text, 19))];
-  }
+  for (const std::string& text : drawingNumbers.last(analysed))
+    TallyNumbers(counts, text, gameType, 1);
   return counts;
 }
 

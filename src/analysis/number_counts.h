@@ -26,6 +26,11 @@ struct NumberCounts {
 // its bonus ball at 19-20, which never counts as a main number.
 NumberCounts CountNumbers(std::span<const std::string> drawingNumbers, int entries, int gameType);
 
+// Adds delta (1 to count a drawing, -1 to take it out again) to the counters
+// of the numbers of one numbers text, read as CountNumbers reads them; a
+// window sliding over the file keeps its counts this way.
+void TallyNumbers(NumberCounts& counts, std::string_view numbersText, int gameType, int delta);
+
 // The value of a two-character number field: its digits, blanks passed over,
 // up to the first other character; 0 when there are no digits.
 int FieldValue(std::string_view field);

@@ -129,15 +129,19 @@ FileResult RemoveCatalogEntry(const FolderLock& lock, std::string_view name) {
   return RewriteCatalog(lock, &name);
 }
 
-std::vector<Drawing> ReadDrawings(const DataFolder& folder, std::string_view name,
-                                  FileResult* problem) {
+std::string ReadDrawingText(const DataFolder& folder, std::string_view name, FileResult* problem) {
   if (!IsPlainFileName(name)) {
     Report(DataFailure(std::string(name), DataError::kUnusableName), problem);
     return {};
   }
   std::string text;
   Report(ReadFileText(folder, DrawingFileName(name), true, text), problem);
-  return ParseDrawings(text);
+  return text;
+}
+
+std::vector<Drawing> ReadDrawings(const DataFolder& folder, std::string_view name,
+                                  FileResult* problem) {
+  return ParseDrawings(ReadDrawingText(folder, name, problem));
 }
 
 int CountDrawings(const DataFolder& folder, std::string_view name, FileResult* problem) {

@@ -54,6 +54,12 @@ FileResult RemoveCatalogEntry(const FolderLock& lock, std::string_view name);
 std::vector<Drawing> ReadDrawings(const DataFolder& folder, std::string_view name,
                                   FileResult* problem = nullptr);
 
+// The text of the drawing file as ReadDrawings reads it (created empty when
+// missing, nothing for an unusable name), for a caller that keeps views of
+// its records (see LineReader) instead of a string per record.
+std::string ReadDrawingText(const DataFolder& folder, std::string_view name,
+                            FileResult* problem = nullptr);
+
 // The number of records ReadDrawings would return.
 int CountDrawings(const DataFolder& folder, std::string_view name, FileResult* problem = nullptr);
 

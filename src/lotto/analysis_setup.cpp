@@ -107,6 +107,24 @@ std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
   return numbers;
 }
 
+std::vector<std::string> TakeDrawingNumbers(SharedState& state, int entries) {
+  std::shared_ptr<CheckedDrawings> checked = std::move(state.checkedDrawings);
+  state.checkedDrawings.reset();
+  const size_t wanted = static_cast<size_t>(std::max(entries, 0));
+  if (!checked || checked->name != state.selectedName) {
+    std::vector<std::string> numbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
+    if (numbers.size() > wanted)
+      numbers.erase(numbers.begin(), numbers.end() - static_cast<std::ptrdiff_t>(wanted));
+    return numbers;
+  }
+  const size_t total = checked->numbers.size();
+  std::vector<std::string> numbers;
+  numbers.reserve(std::min(wanted, total));
+  for (size_t i = total - std::min(wanted, total); i < total; ++i)
+    numbers.emplace_back(checked->Numbers(i));
+  return numbers;
+}
+
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {
   std::vector<std::string> texts;
   for (const DisplayItem& item : items) texts.emplace_back(item.text);
@@ -145,7 +163,7 @@ AnalysisSetupResult RunAnalysisSetup(Platform& p, SharedState& state,
   AskEntriesToAnalyze(p, state, options.promptBackground);
   result.entries = TypedNumberValue(state.entriesToAnalyze);
   ShowAnalysisStatistics(p, state);
-  result.drawingNumbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
+  result.drawingNumbers = TakeDrawingNumbers(state, result.entries);
   FillAnalysisStatistics(p, state);
   result.item = ChooseDisplay(p, state, options.items);
   if (!options.items.empty()) result.pickSize = options.items[result.item - 1].pickSize;

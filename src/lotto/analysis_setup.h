@@ -51,6 +51,13 @@ void FillAnalysisStatistics(Platform& p, const SharedState& state);
 std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
                                             std::string_view databaseName);
 
+// The numbers texts of the last `entries` drawings of the selected database
+// (all when there are fewer), oldest first: from what the ten-drawings check
+// read (see CheckTenDrawings), taken out of state, or, where it read none,
+// read now with LoadDrawingNumbers. One analysis reads the file once and
+// keeps a string only of the drawings it counts.
+std::vector<std::string> TakeDrawingNumbers(SharedState& state, int entries);
+
 // The display pop-up; the chosen item, 1-based, or 1 when it was left with
 // Esc (the run then goes on as for item 1 in every respect).
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items);
@@ -72,7 +79,7 @@ struct AnalysisSetupOptions {
 
 // What the set-up hands to the analysis.
 struct AnalysisSetupResult {
-  std::vector<std::string> drawingNumbers;  // every record, file order
+  std::vector<std::string> drawingNumbers;  // the last N records, file order
   int entries = 0;                          // N, 10 <= N <= totalEntries
   int item = 1;                             // 1-based display item (1 after Esc)
   int pickSize = 0;                         // its P

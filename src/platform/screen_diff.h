@@ -22,8 +22,33 @@ struct CellChange {
   friend bool operator==(const CellChange&, const CellChange&) = default;
 };
 
+// A scroll of the screen rows top..bottom by lines: above 0 the rows move
+// up (the bottom ones are new), below 0 down (the top ones are new).
+struct RowScroll {
+  int top = 1;
+  int bottom = kScreenRows;
+  int lines = 0;
+  friend bool operator==(const RowScroll&, const RowScroll&) = default;
+};
+
 class ScreenDiff {
  public:
+  // The scroll of a region of rows after which the least would be left to
+  // send, where that saves clearly more than the scroll costs; none while
+  // the terminal's screen is unknown or few rows changed. A list moved by a
+  // line is one. freshRowsBlank: the terminal fills the new rows with the
+  // blank they need most (else they must be written whole).
+  std::optional<RowScroll> FindScroll(const Console& console,
+                                      const std::optional<PointerOverlay>& pointer,
+                                      bool freshRowsBlank) const;
+  // The blank (a space) that the new rows of the scroll show most, if any:
+  // the terminal may fill them with it.
+  std::optional<ScreenCell> FreshBlank(const Console& console, const RowScroll& scroll) const;
+  // The terminal has scrolled: what it shows moved with the rows, the new
+  // rows hold fill (unknown without one). The next Update looks at every row
+  // of the region.
+  void Scrolled(const RowScroll& scroll, const std::optional<ScreenCell>& fill);
+
   // The cells that differ from what was last sent, left to right and top to
   // bottom; they count as sent from now on. Clears the console's damage.
   std::vector<CellChange> Update(Console& console, const std::optional<PointerOverlay>& pointer);
@@ -34,7 +59,13 @@ class ScreenDiff {
   const ScreenRow& Sent(int row) const { return sent_[static_cast<size_t>(row - 1)]; }
 
  private:
+  // A row as it is to show: the console's, the pointer drawn over it.
+  static ScreenRow Target(const Console& console, const std::optional<PointerOverlay>& pointer,
+                          int row);
+
   std::array<ScreenRow, kScreenRows> sent_{};
+  std::array<bool, kScreenRows> unknownRow_{};  // sent_ does not hold what the row shows
+  std::array<bool, kScreenRows> lookAgain_{};   // a scrolled row: look at it whatever the damage
   bool known_ = false;
   std::optional<PointerOverlay> lastPointer_;
 };

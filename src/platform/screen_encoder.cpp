@@ -372,6 +372,64 @@ void ScreenEncoder::Plain(std::string& out) {
   if (!state_.look || !(*state_.look == Look{})) Reset(out);
 }
 
+std::optional<ScreenCell> ScreenEncoder::Scroll(const RowScroll& scroll,
+                                                const std::optional<ScreenCell>& fill,
+                                                std::string& out) {
+  // The new rows are erased in the current background (plain without
+  // background erase): in the fill's where that shows as the fill, else
+  // plain. Beyond the screen's 80 columns they stay plain as well.
+  std::optional<ScreenCell> shown;
+  if (fill && Erasable(*fill) && cols_ == kScreenCols) {
+    SetLook(LookOf(*fill), true, out);
+    shown = fill;
+  } else if (!state_.look || !(*state_.look == Look{})) {
+    Reset(out);
+  }
+  const int n = scroll.lines > 0 ? scroll.lines : -scroll.lines;
+  out += codes_.ScrollRegion(scroll.top, scroll.bottom);
+  // Setting the region moves the cursor (home on most terminals).
+  out += codes_.CursorTo(scroll.lines > 0 ? scroll.bottom : scroll.top, 1);
+  for (int i = 0; i < n; ++i) out += scroll.lines > 0 ? codes_.scrollForward : codes_.scrollReverse;
+  out += codes_.wholeRegion[static_cast<size_t>(rows_ - 1)];
+  state_.row = 0;
+  return shown;
+}
+
+void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
+                 ScreenEncoder& encoder, std::string& out) {
+  const std::optional<RowScroll> scroll =
+      encoder.CanScroll() ? diff.FindScroll(console, pointer, encoder.ScrollFillsRows())
+                          : std::nullopt;
+  if (!scroll) {
+    encoder.Changes(diff.Update(console, pointer), diff, out);
+    return;
+  }
+  // Both ways, the shorter sent: the search only estimates the bytes.
+  Console plainConsole = console;
+  ScreenDiff plainDiff = diff;
+  const ScreenEncoder::State before = encoder.state_;
+  std::string plain;
+  encoder.Changes(plainDiff.Update(plainConsole, pointer), plainDiff, plain);
+  const ScreenEncoder::State afterPlain = encoder.state_;
+
+  encoder.state_ = before;
+  std::string scrolled;
+  const std::optional<ScreenCell> shown =
+      encoder.Scroll(*scroll, diff.FreshBlank(console, *scroll), scrolled);
+  ScreenDiff scrolledDiff = diff;
+  scrolledDiff.Scrolled(*scroll, shown);
+  encoder.Changes(scrolledDiff.Update(console, pointer), scrolledDiff, scrolled);
+  if (scrolled.size() < plain.size()) {
+    diff = scrolledDiff;
+    out += scrolled;
+    return;
+  }
+  diff = plainDiff;
+  console.ClearDamage();
+  encoder.state_ = afterPlain;
+  out += plain;
+}
+
 void ScreenEncoder::Clear(std::string& out) {
   // Some terminals need telling where their line-drawing set is.
   if (glyphs_ == GlyphSet::kNarrow) out += codes_.enableLineDrawing;

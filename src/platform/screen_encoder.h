@@ -27,6 +27,15 @@ enum class GlyphSet { kUnicode, kNarrow };
 
 using RowChanges = std::array<bool, kScreenCols>;
 
+class ScreenEncoder;
+
+// The bytes of one flush: every cell that differs from what the terminal
+// shows, after a scroll of a region where the terminal can scroll one and
+// the rows moved (a list moved by a line). A scroll is sent only where it
+// and the cells left after it take fewer bytes than the cells without it.
+void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
+                 ScreenEncoder& encoder, std::string& out);
+
 class ScreenEncoder {
  public:
   ScreenEncoder(TerminalCodes codes, GlyphSet glyphs);
@@ -44,6 +53,21 @@ class ScreenEncoder {
   void Row(int row, const ScreenRow& target, const RowChanges& changed, std::string& out);
   // Sends the changes that diff.Update returned, row by row.
   void Changes(const std::vector<CellChange>& changes, const ScreenDiff& diff, std::string& out);
+  // Whether the terminal can scroll a region (csr with ind and ri).
+  bool CanScroll() const { return codes_.CanScroll(rows_); }
+  // Whether the new rows of a scroll can take a blank of the screen: the
+  // terminal erases in the current background (or has no colours) and is
+  // as wide as the screen.
+  bool ScrollFillsRows() const {
+    return cols_ == kScreenCols && (codes_.colours >= 8 ? codes_.backgroundErase : true) &&
+           (!codes_.eraseLine.empty() || !codes_.eraseChars.empty());
+  }
+  // Scrolls the region on the terminal (the region set, the lines scrolled,
+  // the whole terminal set back) and returns what its new rows show: fill,
+  // where the terminal erases in it (then it is the current background), or
+  // nothing known. Needs CanScroll.
+  std::optional<ScreenCell> Scroll(const RowScroll& scroll, const std::optional<ScreenCell>& fill,
+                                   std::string& out);
   // The cursor mode (0 hidden, 1 normal, 2 strong) and, unless it is
   // hidden, its place (row, col).
   void Cursor(int mode, int row, int col, std::string& out);
@@ -58,6 +82,11 @@ class ScreenEncoder {
   const TerminalCodes& Codes() const { return codes_; }
 
  private:
+  // Tries a scroll both ways and keeps what it knows of the terminal after
+  // the way it sends.
+  friend void SendChanges(Console&, const std::optional<PointerOverlay>&, ScreenDiff&,
+                          ScreenEncoder&, std::string&);
+
   // What a cell shows: colours as indexes into the codes' tables (-1 the
   // terminal's default) and the attributes.
   struct Look {

@@ -115,6 +115,16 @@ std::optional<TerminalCodes> CurrentTerminalCodes() {
   codes.right = Table("cuf", 1, kScreenCols);
   codes.left = Table("cub", 1, kScreenCols);
   codes.eraseChars = Table("ech", 1, kScreenCols);
+  char* csr = Raw("csr");
+  codes.scrollForward = String("ind");
+  codes.scrollReverse = String("ri");
+  if (Present(csr)) {
+    for (int top = 0; top < kScreenRows; ++top)
+      for (int bottom = 0; bottom < kScreenRows; ++bottom)
+        codes.scrollRegion.push_back(Evaluate(csr, top, bottom));
+    for (int n = 1; n <= TerminalCodes::kRegionTableRows; ++n)
+      codes.wholeRegion.push_back(Evaluate(csr, 0, n - 1));
+  }
   return codes;
 }
 

@@ -45,6 +45,23 @@ struct TerminalCodes {
   std::vector<std::string> right;       // cuf: [n - 1]
   std::vector<std::string> left;        // cub: [n - 1]
   std::vector<std::string> eraseChars;  // ech: [n - 1]
+  // Scrolling within a region of rows (csr with ind and ri): the region of
+  // screen rows top..bottom at [(top - 1) * kScreenRows + bottom - 1], and the
+  // whole terminal of n rows at [n - 1] (n up to kRegionTableRows). Empty
+  // where the terminal cannot scroll a region.
+  std::vector<std::string> scrollRegion;
+  std::vector<std::string> wholeRegion;
+  std::string scrollForward, scrollReverse;  // ind, ri: one line up, one down
+  static constexpr int kRegionTableRows = 512;
+
+  // Whether a region of a terminal of that many rows can be scrolled.
+  bool CanScroll(int terminalRows) const {
+    return !scrollRegion.empty() && !scrollForward.empty() && !scrollReverse.empty() &&
+           terminalRows >= 1 && terminalRows <= static_cast<int>(wholeRegion.size());
+  }
+  const std::string& ScrollRegion(int top, int bottom) const {
+    return scrollRegion[static_cast<size_t>((top - 1) * kScreenRows + bottom - 1)];
+  }
 
   const std::string& CursorTo(int r, int c) const {
     return cursorTo[static_cast<size_t>((r - 1) * kScreenCols + c - 1)];

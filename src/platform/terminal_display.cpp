@@ -92,8 +92,7 @@ void TerminalDisplay::Flush(Console& console, const std::optional<PointerOverlay
     encoder_.Clear(out_);
     diff_.Invalidate();
   }
-  const std::vector<CellChange> changes = diff_.Update(console, pointer);
-  encoder_.Changes(changes, diff_, out_);
+  SendChanges(console, pointer, diff_, encoder_, out_);
   encoder_.Cursor(console, out_);
   session_.LeaveCursorAt(console.CursorRow(), console.CursorCol());
   if (!out_.empty()) Send(out_);

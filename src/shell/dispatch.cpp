@@ -75,6 +75,7 @@ MenuCommand Analysis(AnalysisOutput output) {
         CheckTenDrawings(p, state)) {
       RunAnalysis(p, state, output);
     }
+    state.checkedDrawings.reset();
     return Redraw(p, state);
   };
 }

@@ -11,8 +11,10 @@ namespace krv {
 void ShowNoDatabases(Platform& p, const SharedState& state);
 // "No Database is Selected!" box.
 void ShowNoSelection(Platform& p, const SharedState& state);
-// Counts the drawings of the selected database into totalEntries; true when
-// there are at least ten, otherwise shows the ten-drawings notice first.
+// Reads the drawings of the selected database and counts them into
+// totalEntries; true when there are at least ten (their numbers texts are
+// then kept in checkedDrawings for the analysis), otherwise shows the
+// ten-drawings notice first.
 bool CheckTenDrawings(Platform& p, SharedState& state);
 // What the user answered the printer notice.
 enum class PrinterAnswer { kTryAgain, kGiveUp };

@@ -85,15 +85,17 @@ PopUpAction ReadPopUpInput(Platform& p, PopUp& m) {
 
 }  // namespace
 
+std::string PadMenuItem(const std::string& item, int width) {
+  std::string text(1, ' ');
+  text.append(item, 0, static_cast<size_t>(std::max(0, width - 3)));
+  text.resize(static_cast<size_t>(std::max(0, width - 2)), ' ');
+  return text;
+}
+
 std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width) {
-  const size_t inner = static_cast<size_t>(std::max(0, width - 2));
   std::vector<std::string> padded;
-  for (int i = 0; i < count; ++i) {
-    std::string text(1, ' ');
-    text.append(items[i], 0, static_cast<size_t>(std::max(0, width - 3)));
-    text.resize(inner, ' ');
-    padded.push_back(std::move(text));
-  }
+  padded.reserve(static_cast<size_t>(std::max(0, count)));
+  for (int i = 0; i < count; ++i) padded.push_back(PadMenuItem(items[i], width));
   return padded;
 }
 

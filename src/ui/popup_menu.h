@@ -39,7 +39,11 @@ struct MenuChoice {
   std::vector<std::string> items{};
   bool Chosen() const { return item > 0; }
   // The chosen item's text as held; empty when cancelled.
-  std::string Text() const { return Chosen() ? items[static_cast<size_t>(item - 1)] : ""; }
+  std::string Text() const {
+    return Chosen() && static_cast<size_t>(item) <= items.size()
+               ? items[static_cast<size_t>(item - 1)]
+               : "";
+  }
 };
 
 MenuChoice PopUpMenu(Platform& p, const std::vector<std::string>& items,
@@ -50,6 +54,8 @@ MenuChoice PopUpMenu(Platform& p, const std::vector<std::string>& items,
 // The first count items as the menu holds them: a blank, the text cut to
 // width - 3 characters, blanks up to width - 2.
 std::vector<std::string> PadMenuItems(const std::vector<std::string>& items, int count, int width);
+// One item as PadMenuItems pads it.
+std::string PadMenuItem(const std::string& item, int width);
 // The held items without their leading and trailing blanks.
 std::vector<std::string> TrimmedMenuItems(const std::vector<std::string>& padded);
 // The title row at top + 1 (centred with blanks, kept inside the frame) and

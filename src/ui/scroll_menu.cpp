@@ -36,7 +36,7 @@ enum class ListCommand {
 struct ListMenu {
   int top, left, bottom, right;
   int visible, count;
-  const std::vector<std::string>& padded;
+  const std::function<std::string(int)>& padded;  // item i (1-based), padded
   ColorAttribute normal, highlight;
   int mouseEnabled, sound;
   bool scrollBar;
@@ -93,9 +93,9 @@ void DrawList(Platform& p, ListMenu& m) {
   for (int k = 0; k < m.visible; ++k) {
     const int item = m.first + k;
     if (item <= m.count && item != m.current)
-      PrintAt(p, m.padded[item - 1], m.top + 3 + k, m.left + 1, m.normal);
+      PrintAt(p, m.padded(item), m.top + 3 + k, m.left + 1, m.normal);
   }
-  PrintAt(p, m.padded[m.current - 1], CurrentRow(m), m.left + 1, m.highlight);
+  PrintAt(p, m.padded(m.current), CurrentRow(m), m.left + 1, m.highlight);
   if (m.scrollBar) {
     if (TrackRows(m) > 0) {
       const int thumb = m.top + 4 + RoundHalfEven(m.current * (m.visible - 3.0) / m.count);
@@ -265,6 +265,14 @@ bool Apply(ListMenu& m, ListCommand command) {
 ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
                         const ScrollMenuOptions& options) {
   const int count = static_cast<int>(items.size());
+  ScrollChoice result = ScrollMenu(
+      p, count, [&items](int item) { return items[static_cast<size_t>(item - 1)]; }, options);
+  if (count >= 1) result.items = TrimmedMenuItems(PadMenuItems(items, count, options.width));
+  return result;
+}
+
+ScrollChoice ScrollMenu(Platform& p, int count, const std::function<std::string(int)>& itemText,
+                        const ScrollMenuOptions& options) {
   ScrollChoice result;
   result.visibleRows = options.visibleRows;
   if (count < 1) return result;
@@ -278,7 +286,9 @@ ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
   MouseReleases(p, button::kRight, mouseEnabled);
   const bool flash = options.flash;
   const int visibleRows = std::clamp(options.visibleRows, 1, count);
-  const std::vector<std::string> padded = PadMenuItems(items, count, width);
+  const std::function<std::string(int)> padded = [&itemText, width](int item) {
+    return PadMenuItem(itemText(item), width);
+  };
 
   ListMenu m{.top = top,
              .left = left,
@@ -334,11 +344,10 @@ ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
 
   HideMouse(p, mouseEnabled);
   if (flash && chosen > 0)
-    FlashMenuItem(p, padded[chosen - 1], CurrentRow(m), left + 1, highlight, normal);
+    FlashMenuItem(p, padded(chosen), CurrentRow(m), left + 1, highlight, normal);
   CloseWindow(p, stack);
   ShowMouse(p, mouseEnabled);
   result.item = chosen;
-  result.items = TrimmedMenuItems(padded);
   result.visibleRows = visibleRows;
   return result;
 }

@@ -1,6 +1,7 @@
 // The scrolling list menu, with a scroll bar when the mouse is used.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ struct ScrollChoice : MenuChoice {
 };
 
 ScrollChoice ScrollMenu(Platform& p, const std::vector<std::string>& items,
+                        const ScrollMenuOptions& options);
+
+// The same list of count items whose texts are made only for the rows shown:
+// itemText(i) gives item i (1-based). A list of a million drawings keeps no
+// text of its own; the choice holds no items (its Text() is empty).
+ScrollChoice ScrollMenu(Platform& p, int count, const std::function<std::string(int)>& itemText,
                         const ScrollMenuOptions& options);
 
 }  // namespace krv

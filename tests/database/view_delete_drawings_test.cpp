@@ -38,6 +38,21 @@ TEST_F(ViewDeleteDrawingsTest, DeleteRemovesEveryEqualRecordAndKeepsTheOtherNumb
             DrawingLine("19970314", "123") + DrawingLine("19970315", "048"));
 }
 
+TEST_F(ViewDeleteDrawingsTest, AHandEditedFieldTooLongForTheIndexIsListedAndDeletedAlike) {
+  // A numbers field of 70,000 characters: the list reads that file whole
+  // instead of indexing it, and the delete still finds the record.
+  Select("PICK3", 3);
+  const std::string longField(70000, '7');
+  WriteFile("PICK3.KRV", DrawingLine("19970314", "123") + DrawingLine("19970315", longField) +
+                             DrawingLine("19970316", "047"));
+  Choose(2);
+  DeleteDrawing(p, state);
+  EXPECT_TRUE(display.EverShown(" 03/14/1997  123 "));
+  EXPECT_TRUE(display.EverShown("PICK3.KRV (3)"));
+  EXPECT_EQ(FileBytes("PICK3.KRV"),
+            DrawingLine("19970314", "123") + DrawingLine("19970316", "047"));
+}
+
 TEST_F(ViewDeleteDrawingsTest, ABonusBallDrawingIsListedAndMatchedWithItsBonus) {
   Select("POWRBALL", 8, "45");
   WriteFile("POWRBALL.KRV", DrawingLine("19970315", "10-20-30-40-50 (B-07)") +

@@ -6,6 +6,7 @@
 
 #include "analysis/display_choice.h"
 #include "lotto_fixture.h"
+#include "suite/notices.h"
 #include "ui/keys.h"
 
 namespace krv {
@@ -85,8 +86,10 @@ TEST_F(AnalysisSetupTest, StatisticsShowTheEntriesTextAsTypedAndEscPicksItemOne)
   EXPECT_EQ(result.entries, 11);
   EXPECT_EQ(result.item, 1);
   EXPECT_EQ(result.pickSize, 5);
-  ASSERT_EQ(result.drawingNumbers.size(), 12u);
-  EXPECT_EQ(result.drawingNumbers[11], "12-13-14-15-16");
+  // The 11 most recent of the 12 drawings: what the analysis counts.
+  ASSERT_EQ(result.drawingNumbers.size(), 11u);
+  EXPECT_EQ(result.drawingNumbers.front(), "02-03-04-05-06");
+  EXPECT_EQ(result.drawingNumbers[10], "12-13-14-15-16");
 
   EXPECT_EQ(Row(3, 3, 39), "════════════[ STATISTICS ]═════════════");
   EXPECT_EQ(Attrs(3, 15, 14), Repeat("38", 14));
@@ -191,6 +194,33 @@ TEST_F(AnalysisSetupTest, TheFieldIsAsWideAsTheDigitsOfTheTotal) {
     EXPECT_EQ(test::RowAttributes(run.p.console, 14, 45, static_cast<int>(std::strlen(c.taken))),
               Repeat("5F", static_cast<int>(std::strlen(c.taken))));
   }
+}
+
+TEST_F(AnalysisSetupTest, TheAnalysisTakesTheDrawingsTheTenDrawingsCheckRead) {
+  // The file is read once: what the check counted is what is analysed, even
+  // when the file changes between the check and the set-up.
+  MakeDatabase("SIX", 6, "49", FiveNumberDrawings(12));
+  ASSERT_TRUE(CheckTenDrawings(t.p, state));
+  MakeDatabase("SIX", 6, "49", FiveNumberDrawings(15));
+  state.totalEntries = 12;
+  TypeEntries("12");
+  PickItem(1);
+  AnalysisSetupOptions options;
+  options.items = LottoDisplayItems(6);
+  const AnalysisSetupResult result = RunAnalysisSetup(t.p, state, options);
+  EXPECT_EQ(result.drawingNumbers, FiveNumberDrawings(12));
+  EXPECT_EQ(state.checkedDrawings, nullptr);  // taken: the next analysis reads afresh
+
+  // Checked for another database: not taken, the selected one is read.
+  ASSERT_TRUE(CheckTenDrawings(t.p, state));
+  MakeDatabase("OTHER", 6, "49", FiveNumberDrawings(11));
+  EXPECT_EQ(TakeDrawingNumbers(state, 11), FiveNumberDrawings(11));
+  EXPECT_EQ(state.checkedDrawings, nullptr);
+
+  // Only the drawings counted are handed on, the most recent, oldest first.
+  ASSERT_TRUE(CheckTenDrawings(t.p, state));
+  const std::vector<std::string> all = FiveNumberDrawings(11);
+  EXPECT_EQ(TakeDrawingNumbers(state, 3), std::vector<std::string>(all.end() - 3, all.end()));
 }
 
 TEST_F(AnalysisSetupTest, AMissingDrawingFileIsCreatedEmpty) {

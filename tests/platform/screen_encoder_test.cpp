@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/cp437.h"
@@ -18,6 +19,16 @@ namespace krv {
 namespace {
 
 using test::TerminalModel;
+
+// A terminal like the one given that cannot scroll a region (no csr, ind
+// or ri), as vt52-like entries.
+TerminalCodes WithoutScrollRegion(TerminalCodes codes) {
+  codes.scrollRegion.clear();
+  codes.wholeRegion.clear();
+  codes.scrollForward.clear();
+  codes.scrollReverse.clear();
+  return codes;
+}
 
 TerminalCodes Codes(const std::string& type) {
   const std::optional<TerminalCodes> codes = TerminalCodesFor(type);
@@ -47,8 +58,7 @@ struct ModelDisplay {
   }
   // The bytes of one flush.
   std::string Flush(Console& console, const std::optional<PointerOverlay>& pointer = {}) {
-    const auto changes = diff.Update(console, pointer);
-    encoder.Changes(changes, diff, pending);
+    SendChanges(console, pointer, diff, encoder, pending);
     encoder.Cursor(console, pending);
     model.Feed(pending);
     std::string sent;
@@ -93,17 +103,28 @@ TEST(ScreenEncoder, RandomScreensShowOnTheTerminalCellForCell) {
       {"tmux-256color", GlyphSet::kNarrow, 26, 81, false},   // line drawing by SO/SI
       {"linux", GlyphSet::kNarrow, 25, 80, false},
       {"vt100", GlyphSet::kUnicode, 25, 80, false},  // monochrome, few moves
+      {"vt100 without scroll region", GlyphSet::kUnicode, 25, 80, false},
   };
   for (const Case& c : cases) {
-    TerminalCodes codes = Codes(c.type);
+    const std::string type = c.type;
+    const bool noRegion = type.ends_with(" without scroll region");
+    TerminalCodes codes = Codes(noRegion ? type.substr(0, type.find(' ')) : type);
+    if (noRegion) codes = WithoutScrollRegion(codes);
     if (c.wrapsAtOnce) codes.lateWrap = false;
     ModelDisplay display(codes, c.glyphs, c.rows, c.cols);
     test::RandomScreens screens(1234);
     Console console;
+    int scrolls = 0;
     for (int step = 0; step < 600; ++step) {
       screens.Step(console);
       if (step % 150 == 149) display.Restart();
-      display.Flush(console, screens.Pointer());
+      const std::string sent = display.Flush(console, screens.Pointer());
+      // A scroll ends by setting the whole terminal as the region again.
+      if (codes.CanScroll(c.rows))
+        scrolls +=
+            sent.find(codes.wholeRegion[static_cast<size_t>(c.rows - 1)]) != std::string::npos;
+      ASSERT_EQ(display.model.ScrollTop(), 1) << Name(c) << ", step " << step;
+      ASSERT_EQ(display.model.ScrollBottom(), c.rows) << Name(c) << ", step " << step;
       const std::string difference = display.Difference(console, screens.Pointer());
       ASSERT_EQ(difference, "") << Name(c) << ", step " << step;
       ASSERT_TRUE(display.model.Problems().empty())
@@ -114,6 +135,10 @@ TEST(ScreenEncoder, RandomScreensShowOnTheTerminalCellForCell) {
       }
       ASSERT_EQ(display.model.CursorVisible(), console.CursorVisible() || codes.hideCursor.empty())
           << Name(c) << ", step " << step;
+    }
+    // The moved bands were sent as scrolls where the terminal has them.
+    if (codes.CanScroll(c.rows)) {
+      EXPECT_GE(scrolls, 5) << Name(c);
     }
   }
 }
@@ -184,6 +209,76 @@ TEST(ScreenEncoder, SmallChangesTakeFewBytes) {
     const std::string moved = display.Flush(console, pointer);
     EXPECT_LT(moved.size(), 32u) << type;
     EXPECT_EQ(display.Difference(console, pointer), "") << type;
+  }
+}
+
+// A scrolling list over the desk: 16 of its items from first on, in a
+// frame, the current one (the last shown) highlighted, a scroll bar whose
+// mark follows the current item.
+void DrawList(Console& console, int first) {
+  constexpr int kTop = 4, kLeft = 12, kRows = 16, kWidth = 44;
+  for (int r = kTop; r <= kTop + kRows + 1; ++r)
+    for (int c = kLeft; c < kLeft + kWidth; ++c) {
+      std::uint8_t ch = ' ';
+      if (r == kTop || r == kTop + kRows + 1) ch = 196;
+      if (c == kLeft || c == kLeft + kWidth - 1) ch = 179;
+      console.Put(r, c, ch, 0x30);
+    }
+  for (int k = 0; k < kRows; ++k) {
+    char line[64];
+    const int item = first + k;
+    std::snprintf(line, sizeof line, " %5d  1997-%02d-%02d  %02d-%02d-%02d-%02d-%02d-%02d", item,
+                  1 + item % 12, 1 + item % 28, 1 + item % 7, 8 + item % 7, 15 + item % 9,
+                  24 + item % 7, 31 + item % 5, 40 + item % 9);
+    const ColorAttribute attr = k == kRows - 1 ? 0x0F : 0x30;
+    for (int i = 0; line[i] != 0 && i < kWidth - 3; ++i)
+      console.Put(kTop + 1 + k, kLeft + 1 + i, static_cast<std::uint8_t>(line[i]), attr);
+    console.Put(kTop + 1 + k, kLeft + kWidth - 2, k == (first / 7) % kRows ? 219 : 176, 0x30);
+  }
+}
+
+TEST(ScreenEncoder, AListMovedByALineIsScrolledInItsRegion) {
+  struct Terminal {
+    const char* name;
+    TerminalCodes codes;
+    bool scrolls;  // and so sends a third less than rewriting the rows takes
+  };
+  const Terminal terminals[] = {
+      {"xterm-256color", Codes("xterm-256color"), true},
+      {"linux", Codes("linux"), true},
+      {"xterm-256color without scroll region", WithoutScrollRegion(Codes("xterm-256color")), false},
+      {"vt100 without scroll region", WithoutScrollRegion(Codes("vt100")), false},
+  };
+  for (const Terminal& t : terminals) {
+    ModelDisplay display(t.codes, GlyphSet::kUnicode);
+    ModelDisplay rewriting(WithoutScrollRegion(t.codes), GlyphSet::kUnicode);
+    Console console;
+    // The list over a desk of shades, as the drawing list stands.
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenCols; ++c)
+        console.Put(r, c, r == 1 ? ' ' : 176, r == 1 ? 0x30 : 0x17);
+    DrawList(console, 100);
+    Console copy = console;
+    display.Flush(console);
+    rewriting.Flush(copy);
+    // Down a line, two, and back up a line: each scrolls where it can.
+    for (const int first : {101, 102, 101}) {
+      DrawList(console, first);
+      copy = console;
+      const std::string sent = display.Flush(console);
+      const std::string rewritten = rewriting.Flush(copy);
+      EXPECT_EQ(display.Difference(console), "") << t.name << ", from " << first;
+      EXPECT_TRUE(display.model.Problems().empty())
+          << t.name << ": " << display.model.Problems().front();
+      EXPECT_EQ(display.model.ScrollBottom(), kScreenRows) << t.name;
+      // A scroll ends by setting the whole terminal as the region again.
+      const bool scrolled = !t.codes.wholeRegion.empty() &&
+                            sent.find(t.codes.wholeRegion[kScreenRows - 1]) != std::string::npos;
+      EXPECT_EQ(scrolled, t.scrolls) << t.name << ", from " << first;
+      if (t.scrolls) {
+        EXPECT_LT(3 * sent.size(), 2 * rewritten.size()) << t.name << ", from " << first;
+      }
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 // Random screens for checking the terminal back end: windows, texts, lines,
 // shades and single cells in random colours, the text cursor and the
-// software mouse pointer, changed a little or a lot from one step to the
-// next. The same seed gives the same screens, so two processes can draw and
-// check the same sequence.
+// software mouse pointer, a band of rows moved up or down as a list
+// scrolls, changed a little or a lot from one step to the next. The same seed gives the same
+// screens, so two processes can draw and check the same sequence.
 #pragma once
 
 #include <iterator>
@@ -20,7 +20,7 @@ class RandomScreens {
 
   // One step: mostly small changes, sometimes a whole new screen.
   void Step(Console& console) {
-    switch (Below(12)) {
+    switch (Below(14)) {
       case 0:
         Full(console);
         break;
@@ -55,6 +55,10 @@ class RandomScreens {
         for (int r = Row(), c = Col(), n = Below(10), a = Attribute(); n >= 0 && r <= kScreenRows;
              --n, ++r)
           console.Put(r, c, 186, static_cast<ColorAttribute>(a));
+        break;
+      case 10:
+      case 11:
+        Scroll(console);
         break;
       default:
         for (int n = Below(6); n >= 0; --n) console.Put(Row(), Col(), Character(), Attribute());
@@ -109,6 +113,29 @@ class RandomScreens {
         if (c == left || c == right) ch = 186;
         console.Put(r, c, ch, attr);
       }
+  }
+  // Rows top..bottom of columns left..right moved by a few lines, as a list
+  // in a window scrolls (sometimes the whole width), the new rows written.
+  void Scroll(Console& console) {
+    const int top = Row();
+    const int bottom = std::min(kScreenRows, top + 2 + Below(15));
+    const int left = Below(3) == 0 ? 1 : Col();
+    const int right =
+        left == 1 && Below(2) == 0 ? kScreenCols : std::min(kScreenCols, left + Below(60));
+    const int lines = (1 + Below(3)) * (Below(2) == 0 ? 1 : -1);
+    const int n = std::min(lines > 0 ? lines : -lines, bottom - top);
+    if (lines > 0) {
+      for (int r = top; r <= bottom - n; ++r)
+        for (int c = left; c <= right; ++c) console.PutCell(r, c, console.Cell(r + n, c));
+    } else {
+      for (int r = bottom; r >= top + n; --r)
+        for (int c = left; c <= right; ++c) console.PutCell(r, c, console.Cell(r - n, c));
+    }
+    const ColorAttribute attr = Attribute();
+    const int first = lines > 0 ? bottom - n + 1 : top;
+    for (int r = first; r < first + n; ++r)
+      for (int c = left; c <= right; ++c)
+        console.Put(r, c, Below(4) == 0 ? ' ' : Character(), attr);
   }
   void Text(Console& console) {
     const int row = Row();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace krv::test {
 
@@ -47,20 +48,45 @@ TerminalModel::TerminalModel(Options options)
       cells_(static_cast<size_t>(options.rows),
              std::vector<ModelCell>(static_cast<size_t>(options.cols))) {
   g1Lines_ = options.lineDrawingInG1;
+  bottom_ = options.rows;
 }
 
 const ModelCell& TerminalModel::Cell(int row, int col) const {
   return cells_[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
 }
 
-void TerminalModel::LineFeed() {
-  if (row_ < options_.rows) {
-    ++row_;
+void TerminalModel::ScrollRegion(int lines) {
+  ModelCell blank;
+  blank.touched = true;
+  if (options_.backgroundErase) blank.bg = pen_.bg;
+  const auto top = cells_.begin() + (top_ - 1);
+  const auto end = cells_.begin() + bottom_;
+  for (int i = 0; i < std::abs(lines); ++i) {
+    if (lines > 0) {
+      std::rotate(top, top + 1, end);
+      std::fill(end[-1].begin(), end[-1].end(), blank);
+    } else {
+      std::rotate(top, end - 1, end);
+      std::fill(top->begin(), top->end(), blank);
+    }
+  }
+}
+
+void TerminalModel::LineFeed(bool meant) {
+  if (row_ != bottom_) {
+    if (row_ < options_.rows) ++row_;
     return;
   }
-  problems_.push_back("scrolled");
-  cells_.erase(cells_.begin());
-  cells_.emplace_back(static_cast<size_t>(options_.cols));
+  if (!meant || !regionEverSet_) problems_.push_back("scrolled");
+  ScrollRegion(1);
+}
+
+void TerminalModel::ReverseLineFeed() {
+  if (row_ != top_) {
+    if (row_ > 1) --row_;
+    return;
+  }
+  ScrollRegion(-1);
 }
 
 void TerminalModel::Print(char32_t ch) {
@@ -68,7 +94,7 @@ void TerminalModel::Print(char32_t ch) {
   if (lines && ch >= 0x5F && ch <= 0x7E) ch = LineDrawingGlyph(static_cast<char>(ch));
   if (pendingWrap_ && wrap_) {
     col_ = 1;
-    LineFeed();
+    LineFeed(false);
   }
   pendingWrap_ = false;
   ModelCell cell = pen_;
@@ -83,7 +109,7 @@ void TerminalModel::Print(char32_t ch) {
       pendingWrap_ = true;
     } else {
       col_ = 1;
-      LineFeed();
+      LineFeed(false);
     }
   }
 }
@@ -211,6 +237,17 @@ void TerminalModel::Csi(char final) {
     case 'b':
       for (int i = 0; i < n; ++i) Print(last_);
       return;
+    case 'r': {
+      const int top = Param(0, 1), bottom = Param(1, options_.rows);
+      if (privateMode || top < 1 || bottom > options_.rows || top >= bottom) break;
+      top_ = top;
+      bottom_ = bottom;
+      regionEverSet_ = true;
+      row_ = 1;  // the cursor goes home, as on xterm
+      col_ = 1;
+      pendingWrap_ = false;
+      return;
+    }
     case 'm':
       Sgr();
       return;
@@ -250,6 +287,13 @@ void TerminalModel::Feed(std::string_view bytes) {
         if (b == '[') {
           mode_ = Mode::kCsi;
           params_.clear();
+        } else if (b == 'M' || b == 'D') {
+          pendingWrap_ = false;
+          if (b == 'M')
+            ReverseLineFeed();
+          else
+            LineFeed(true);
+          mode_ = Mode::kGround;
         } else if (b == '(' || b == ')') {
           mode_ = Mode::kCharset;
           charsetSlot_ = static_cast<char>(b);
@@ -294,7 +338,7 @@ void TerminalModel::Feed(std::string_view bytes) {
       pendingWrap_ = false;
     } else if (b == '\n') {
       pendingWrap_ = false;
-      LineFeed();
+      LineFeed(true);
     } else if (b == '\b') {
       col_ = std::max(col_ - 1, 1);
       pendingWrap_ = false;

@@ -6,8 +6,11 @@
 // BS, SO/SI and ESC ( 0 / ESC ( B (the line-drawing set), cursor moves (CUP,
 // HPA, VPA, CUF, CUB, CUU, CUD), erases (EL, ED, ECH), REP, SGR (bold,
 // blink, reverse, 8, 16 and 256 colours), the private modes for the
-// cursor, the wrap and the mouse, and the Linux console's cursor shapes. Anything else is noted as
-// a problem, and so is a scroll: the display never means to scroll.
+// cursor, the wrap and the mouse, the Linux console's cursor shapes, and the
+// scroll region (DECSTBM, with LF and ESC D scrolling it up at its bottom
+// and ESC M down at its top). Anything else is noted as a problem, and so is
+// a scroll the display cannot have meant: one by writing past the last
+// column, or a line feed at the bottom before any region was set.
 #pragma once
 
 #include <string>
@@ -45,11 +48,16 @@ class TerminalModel {
   int CursorRow() const { return row_; }
   int CursorCol() const { return col_; }
   bool CursorVisible() const { return cursorVisible_; }
+  // The scroll region, rows top..bottom (the whole screen at the start).
+  int ScrollTop() const { return top_; }
+  int ScrollBottom() const { return bottom_; }
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
   void Print(char32_t ch);
-  void LineFeed();
+  void LineFeed(bool meant);
+  void ReverseLineFeed();
+  void ScrollRegion(int lines);  // above 0 up, below 0 down
   void Csi(char final);
   void Sgr();
   void Erase(int row, int from, int to);
@@ -61,6 +69,9 @@ class TerminalModel {
   int row_ = 1;
   int col_ = 1;
   bool pendingWrap_ = false;
+  int top_ = 1;
+  int bottom_ = 1;
+  bool regionEverSet_ = false;
   bool wrap_ = true;
   bool cursorVisible_ = true;
   bool g0Lines_ = false;

@@ -260,3 +260,37 @@ TEST(ScrollMenu, NegativeChosenFlashesTheChosenRow) {
 
 }  // namespace
 }  // namespace krv
+
+namespace krv {
+namespace {
+
+TEST(ScrollMenu, ALongListMakesOnlyTheTextsOfTheRowsShown) {
+  // A million items, the texts asked for as they are shown: the first ten,
+  // then after End the last ten (and a few rows redrawn between).
+  test::TestPlatform t(true);
+  std::vector<int> asked;
+  const auto item = [&asked](int i) {
+    asked.push_back(i);
+    return "Entry " + std::to_string(i);
+  };
+  t.input.Extended(scan::kDown, 40).Extended(scan::kEnd, 40).Key("\r", 40);
+  const ScrollChoice choice = ScrollMenu(t.p, 1000000, item,
+                                         {.title = "SCROLL then Press ENTER to Select",
+                                          .top = kTop,
+                                          .left = kLeft,
+                                          .visibleRows = 10,
+                                          .width = kWidth,
+                                          .normal = kNormal,
+                                          .highlight = kHighlight,
+                                          .titleColour = kTitle,
+                                          .mouse = true});
+  EXPECT_EQ(choice.item, 1000000);
+  EXPECT_TRUE(choice.items.empty());
+  EXPECT_EQ(choice.Text(), "");
+  EXPECT_LT(asked.size(), 60u);
+  for (int i : asked) EXPECT_TRUE(i <= 11 || i > 1000000 - 10) << i;
+  EXPECT_TRUE(t.display.EverShown(" Entry 999991")) << "the last page was not shown";
+}
+
+}  // namespace
+}  // namespace krv
