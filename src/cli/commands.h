@@ -31,5 +31,7 @@ void AddReportCommands(CLI::App& app, CommandRun& run);
 // heat and positions.
 void AddTableCommands(CLI::App& app, CommandRun& run);
 void AddBacktestCommand(CLI::App& app, CommandRun& run);
+void AddChartCommand(CLI::App& app, CommandRun& run);
+void AddHtmlReportCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace krv

@@ -28,6 +28,8 @@ int RunKrv(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddTableCommands(app, run);
   AddStatsCommand(app, run);
   AddBacktestCommand(app, run);
+  AddChartCommand(app, run);
+  AddHtmlReportCommand(app, run);
 
   try {
     app.parse(argc, argv);

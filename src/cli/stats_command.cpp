@@ -1,6 +1,5 @@
 // krv stats: how often each number came up, beside what a fair drawing
 // gives, and one test of the counts against a fair drawing.
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -9,29 +8,19 @@
 #include "cli/commands.h"
 #include "cli/data_access.h"
 #include "cli/game_names.h"
+#include "cli/stats_text.h"
+#include "cli/terminal_bars.h"
 #include "cli/text_table.h"
 
 namespace krv {
 namespace {
 
-constexpr char kNoMemory[] = "Past frequencies do not change the odds of the next drawing.";
-
 struct StatsOptions {
   std::string name;
   std::optional<int> last;
   bool json = false;
+  bool chart = false;
 };
-
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-std::string PValueText(double p) {
-  if (p < 0.0001) return "p < 0.0001";
-  return "p = " + Fixed(p, 4);
-}
 
 int RunStats(const StatsOptions& options, CommandContext& output) {
   const Database database = LoadDatabase(output.folder, options.name);
@@ -96,23 +85,8 @@ int RunStats(const StatsOptions& options, CommandContext& output) {
   out << database.entry.name << ": " << GamePhrase(info);
   if (!info.digitGame) out << ", numbers 1-" << database.highest;
   out << "; the last " << stats.drawings << " of " << total << " drawings\n";
-  out << table.Text() << "\n";
-  const double expected = stats.numbers.empty() ? 0 : stats.numbers.front().expected;
-  for (const UniformityTest& test : stats.tests) {
-    if (info.digitGame) {
-      out << "Uniformity of position " << test.position << ": chi-square ";
-    } else {
-      out << "Uniformity: chi-square ";
-    }
-    out << Fixed(test.statistic, 2);
-    if (!info.digitGame) out << " (corrected for drawing without replacement)";
-    out << ", " << test.degreesOfFreedom << " degrees of freedom, " << PValueText(test.pValue)
-        << "\n";
-  }
-  if (expected < 5) {
-    out << "With fewer than 5 expected drawings of each number the test is only a rough guide.\n";
-  }
-  out << kNoMemory << "\n";
+  out << (options.chart ? StatsBars(database, values, total - used) : table.Text()) << "\n";
+  for (const std::string& line : StatisticsSentences(stats, info.digitGame)) out << line << "\n";
   return kExitOk;
 }
 
@@ -124,7 +98,9 @@ void AddStatsCommand(CLI::App& app, CommandRun& run) {
       "stats", "Times drawn, expected count, gaps and a uniformity test per number");
   stats->add_option("NAME", options->name, "The database")->required();
   stats->add_option("--last", options->last, "Only the last N drawings (default: all)");
-  stats->add_flag("--json", options->json, "Write the statistics as JSON");
+  CLI::Option* json = stats->add_flag("--json", options->json, "Write the statistics as JSON");
+  stats->add_flag("--chart", options->chart, "The counts as bars, fitted to the terminal")
+      ->excludes(json);
   stats->callback(
       [&run, options] { run = [options](CommandContext& o) { return RunStats(*options, o); }; });
 }

@@ -1,0 +1,51 @@
+#include "analysis/fair_drawing.h"
+
+#include <boost/math/distributions/normal.hpp>
+#include <cmath>
+
+namespace krv {
+namespace {
+
+double LogChoose(int n, int k) {
+  return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
+}
+
+}  // namespace
+
+std::vector<double> DigitSumProbabilities(int digits) {
+  std::vector<double> sums{1.0};
+  for (int d = 0; d < digits; ++d) {
+    std::vector<double> next(sums.size() + 9, 0.0);
+    for (size_t s = 0; s < sums.size(); ++s) {
+      for (int digit = 0; digit <= 9; ++digit) next[s + static_cast<size_t>(digit)] += sums[s] / 10;
+    }
+    sums = std::move(next);
+  }
+  return sums;
+}
+
+Moments LottoSumMoments(int count, int highest) {
+  return {count * (highest + 1) / 2.0, count * (highest + 1.0) * (highest - count) / 12.0};
+}
+
+double LottoSumProbability(int count, int highest, int a, int b) {
+  const Moments moments = LottoSumMoments(count, highest);
+  if (moments.variance <= 0) return a <= moments.mean && moments.mean <= b ? 1.0 : 0.0;
+  const boost::math::normal normal(moments.mean, std::sqrt(moments.variance));
+  return boost::math::cdf(normal, b + 0.5) - boost::math::cdf(normal, a - 0.5);
+}
+
+Moments SortedPositionMoments(int position, int count, int highest) {
+  double mean = 0;
+  double square = 0;
+  const double all = LogChoose(highest, count);
+  for (int x = position; x <= highest - (count - position); ++x) {
+    const double p =
+        std::exp(LogChoose(x - 1, position - 1) + LogChoose(highest - x, count - position) - all);
+    mean += p * x;
+    square += p * x * x;
+  }
+  return {mean, square - mean * mean};
+}
+
+}  // namespace krv

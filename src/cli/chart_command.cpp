@@ -1,0 +1,63 @@
+// krv chart: one chart of a database as an SVG picture.
+#include <memory>
+#include <optional>
+
+#include "analysis/chart_model.h"
+#include "cli/chart_source.h"
+#include "cli/chart_svg.h"
+#include "cli/command_error.h"
+#include "cli/commands.h"
+#include "cli/output_file.h"
+
+namespace krv {
+namespace {
+
+struct ChartOptions {
+  std::string name;
+  std::string kind;
+  bool bonus = false;
+  std::optional<int> last;
+  std::string svg;
+};
+
+int RunChart(const ChartOptions& options, CommandContext& context) {
+  ChartRequest request;
+  request.kind = *ChartKindByWord(options.kind);
+  request.bonus = options.bonus;
+  if (options.bonus && request.kind != ChartKind::kCounts && request.kind != ChartKind::kGaps) {
+    throw CommandError(kExitUsage, "--bonus", "only the counts and the gaps chart the bonus ball");
+  }
+  const ChartSource source = LoadChartSource(context.folder, options.name, options.last);
+  if (options.bonus) {
+    if (!source.database.info->bonusBall) {
+      throw CommandError(kExitUsage, "--bonus", source.database.entry.name + " has no bonus ball");
+    }
+    request.bonusHighest = source.BonusHighest();
+  }
+  WriteOutput(options.svg, ChartSvg(BuildChart(source.Data(), request)), context);
+  return kExitOk;
+}
+
+}  // namespace
+
+void AddChartCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<ChartOptions>();
+  CLI::App* chart = app.add_subcommand(
+      "chart", "One chart as an SVG picture, each figure beside what a fair drawing gives");
+  chart->add_option("NAME", options->name, "The database")->required();
+  chart
+      ->add_option("--kind", options->kind,
+                   "counts (times drawn), gaps (current and longest), sums (of each drawing), "
+                   "positions (mean of each sorted position) or hits (the hit chart)")
+      ->required()
+      ->check(CLI::IsMember({"counts", "gaps", "sums", "positions", "hits"}));
+  chart->add_flag("--bonus", options->bonus,
+                  "The bonus ball instead of the main numbers (counts and gaps)");
+  chart->add_option("--last", options->last, "Only the last N drawings (default: all)");
+  chart->add_option("--svg", options->svg, "The SVG file to write; - for standard output")
+      ->required();
+  chart->callback(
+      [&run, options] { run = [options](CommandContext& c) { return RunChart(*options, c); }; });
+}
+
+}  // namespace krv

@@ -1,0 +1,130 @@
+#include "cli/html_report.h"
+
+#include <cstdio>
+
+#include "analysis/chart_model.h"
+#include "analysis/number_statistics.h"
+#include "cli/chart_svg.h"
+#include "cli/stats_text.h"
+
+namespace krv {
+namespace {
+
+constexpr char kStyle[] = R"(
+:root { color-scheme: light; }
+* { box-sizing: border-box; }
+body { margin: 0; font-family: sans-serif; color: #111; background: #fff; line-height: 1.4; }
+main { max-width: 62rem; margin: 0 auto; padding: 1rem; }
+h1 { font-size: 1.6rem; margin: 0 0 .25rem; }
+h2 { font-size: 1.25rem; margin: 2rem 0 .5rem; border-bottom: 2px solid #111; }
+.scope { margin: 0 0 1rem; }
+figure { margin: 1.25rem 0; break-inside: avoid; page-break-inside: avoid; }
+figure svg { display: block; width: 100%; height: auto; border: 1px solid #ccc; }
+.table-wrap { overflow-x: auto; }
+table { border-collapse: collapse; font-size: .9rem; font-variant-numeric: tabular-nums; }
+th, td { padding: .15rem .6rem; text-align: right; border-bottom: 1px solid #ccc; }
+thead th { border-bottom: 2px solid #111; vertical-align: bottom; }
+tbody tr:nth-child(even) { background: #f3f3f3; }
+.sentences p { margin: .25rem 0; }
+.note { font-weight: bold; }
+.missing { font-style: italic; }
+@media (max-width: 40rem) {
+  main { padding: .5rem; }
+  table { font-size: .8rem; }
+  th, td { padding: .1rem .3rem; }
+}
+@media print {
+  @page { margin: 12mm; }
+  body { font-size: 10pt; }
+  main { max-width: none; padding: 0; }
+  h2 { break-after: avoid; page-break-after: avoid; }
+  tr { break-inside: avoid; }
+  .table-wrap { overflow: visible; }
+  figure svg { border: none; }
+  tbody tr:nth-child(even) { background: none; }
+}
+)";
+
+std::string Fixed(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string Cell(const std::string& text) { return "<td>" + XmlEscaped(text) + "</td>"; }
+
+std::string StatisticsSection(const ChartSource& source) {
+  const ChartData data = source.Data();
+  const GameTypeInfo& game = *data.game;
+  const DrawingStatistics stats =
+      ComputeStatistics({game.mainNumbers, data.highest, game.digitGame}, data.values);
+  std::string html =
+      "<section id=\"statistics\">\n<h2>Statistics</h2>\n<div class=\"table-wrap\">"
+      "<table>\n<thead><tr>";
+  if (game.digitGame) html += "<th scope=\"col\">POSITION</th>";
+  html += std::string("<th scope=\"col\">") + (game.digitGame ? "DIGIT" : "NUMBER") +
+          "</th><th scope=\"col\">DRAWN</th><th scope=\"col\">EXPECTED</th><th "
+          "scope=\"col\">SD</th><th scope=\"col\">CURRENT GAP</th><th scope=\"col\">LONGEST "
+          "GAP</th></tr></thead>\n<tbody>\n";
+  for (const NumberStatistic& n : stats.numbers) {
+    html += "<tr>";
+    if (game.digitGame) html += Cell(std::to_string(n.position));
+    html += Cell(std::to_string(n.number)) + Cell(std::to_string(n.timesDrawn)) +
+            Cell(Fixed(n.expected, 2)) + Cell(Fixed(n.standardDeviation, 2)) +
+            Cell(std::to_string(n.currentGap)) + Cell(std::to_string(n.longestGap)) + "</tr>\n";
+  }
+  html += "</tbody></table></div>\n<div class=\"sentences\">\n";
+  const std::vector<std::string> sentences = StatisticsSentences(stats, game.digitGame);
+  for (size_t i = 0; i < sentences.size(); ++i) {
+    html += std::string(i + 1 == sentences.size() ? "<p class=\"note\">" : "<p>") +
+            XmlEscaped(sentences[i]) + "</p>\n";
+  }
+  return html + "</div>\n</section>\n";
+}
+
+std::string Figure(const Chart& chart, const std::string& id) {
+  return "<figure id=\"" + id + "\">\n" + ChartSvg(chart, {false, id}) + "</figure>\n";
+}
+
+std::string ChartsSection(const ChartSource& source) {
+  const ChartData data = source.Data();
+  std::string html = "<section id=\"charts\">\n<h2>Charts</h2>\n";
+  for (ChartKind kind : {ChartKind::kCounts, ChartKind::kGaps, ChartKind::kSums,
+                         ChartKind::kPositions, ChartKind::kHits}) {
+    const std::string word(ChartKindWord(kind));
+    html += Figure(BuildChart(data, {kind}), "chart-" + word);
+    if (kind == ChartKind::kCounts && data.game->bonusBall && source.BonusHighest() > 0) {
+      html += Figure(BuildChart(data, {kind, true, source.BonusHighest()}), "chart-bonus-counts");
+    }
+  }
+  return html + "</section>\n";
+}
+
+// The place of the pattern tables (odd and even, low and high, runs and the
+// like), made by the pattern check of the same drawings; until that check
+// exists the section says there are none.
+std::string PatternsSection() {
+  return "<section id=\"patterns\">\n<h2>Patterns</h2>\n<p class=\"missing\">No pattern tables "
+         "in this version of krv.</p>\n</section>\n";
+}
+
+}  // namespace
+
+std::string HtmlReport(const ChartSource& source) {
+  const ChartData data = source.Data();
+  const Chart counts = BuildChart(data, {ChartKind::kCounts});
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+      XmlEscaped(data.name) + ": statistics and charts</title>\n<style>" + kStyle +
+      "</style>\n</head>\n<body>\n<main>\n<header>\n<h1>" + XmlEscaped(data.name) +
+      "</h1>\n<p class=\"scope\">" + XmlEscaped(counts.scope) + "</p>\n</header>\n";
+  html += StatisticsSection(source);
+  html += ChartsSection(source);
+  html += PatternsSection();
+  html += "<footer>\n<p class=\"note\">" + XmlEscaped(kNoMemory) +
+          "</p>\n</footer>\n</main>\n</body>\n</html>\n";
+  return html;
+}
+
+}  // namespace krv

@@ -1,0 +1,41 @@
+// krv report: one self-contained HTML page of a database.
+#include <memory>
+#include <optional>
+
+#include "cli/chart_source.h"
+#include "cli/command_error.h"
+#include "cli/commands.h"
+#include "cli/html_report.h"
+#include "cli/output_file.h"
+
+namespace krv {
+namespace {
+
+struct HtmlReportOptions {
+  std::string name;
+  std::string html;
+  std::optional<int> last;
+};
+
+int RunHtmlReport(const HtmlReportOptions& options, CommandContext& context) {
+  const ChartSource source = LoadChartSource(context.folder, options.name, options.last);
+  WriteOutput(options.html, HtmlReport(source), context);
+  return kExitOk;
+}
+
+}  // namespace
+
+void AddHtmlReportCommand(CLI::App& app, CommandRun& run) {
+  auto options = std::make_shared<HtmlReportOptions>();
+  CLI::App* report = app.add_subcommand(
+      "report", "One HTML page: the statistics, their test, every chart and the pattern tables");
+  report->add_option("NAME", options->name, "The database")->required();
+  report->add_option("--html", options->html, "The HTML file to write; - for standard output")
+      ->required();
+  report->add_option("--last", options->last, "Only the last N drawings (default: all)");
+  report->callback([&run, options] {
+    run = [options](CommandContext& c) { return RunHtmlReport(*options, c); };
+  });
+}
+
+}  // namespace krv
