@@ -32,7 +32,11 @@ double LottoSumProbability(int count, int highest, int a, int b) {
   const Moments moments = LottoSumMoments(count, highest);
   if (moments.variance <= 0) return a <= moments.mean && moments.mean <= b ? 1.0 : 0.0;
   const boost::math::normal normal(moments.mean, std::sqrt(moments.variance));
-  return boost::math::cdf(normal, b + 0.5) - boost::math::cdf(normal, a - 0.5);
+  const bool fromLowest = a <= count * (count + 1) / 2;
+  const bool toHighest = b >= count * (2 * highest - count + 1) / 2;
+  const double below = fromLowest ? 0.0 : boost::math::cdf(normal, a - 0.5);
+  const double upTo = toHighest ? 1.0 : boost::math::cdf(normal, b + 0.5);
+  return upTo - below;
 }
 
 Moments SortedPositionMoments(int position, int count, int highest) {

@@ -21,7 +21,9 @@ struct Moments {
 Moments LottoSumMoments(int count, int highest);
 
 // P(a <= sum <= b) for that sum by the normal approximation, with the
-// continuity correction of half a unit on either side.
+// continuity correction of half a unit on either side. An a at or below
+// the smallest possible sum takes the whole lower tail, a b at or above the
+// largest the whole upper one, so the bins of every possible sum add up to 1.
 double LottoSumProbability(int count, int highest, int a, int b);
 
 // The position-th smallest of count different numbers drawn fairly from 1
