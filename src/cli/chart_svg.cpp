@@ -133,7 +133,7 @@ std::string BarAttributes(const Chart& chart, const ChartSlot& slot, const Chart
   std::string a;
   if (chart.kind == ChartKind::kPositions) {
     a += " data-position=\"" + std::to_string(slot.number) + "\" data-mean=\"" +
-         Fixed(bar.value, 2) + "\"";
+         Fixed(bar.value, 4) + "\"";
     if (slot.lowest) a += " data-low=\"" + std::to_string(*slot.lowest) + "\"";
     if (slot.highest) a += " data-high=\"" + std::to_string(*slot.highest) + "\"";
     return a;
@@ -186,6 +186,9 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
        "text-anchor=\"middle\" transform=\"rotate(-90 16 " + Num((kPlotTop + kPlotBottom) / 2) +
            ")\"");
 
+  // The plot's frame, drawn by nothing: where the bars stand.
+  w << "<rect class=\"plot-area\" x=\"" << Num(kLeft) << "\" y=\"" << Num(kPlotTop) << "\" width=\""
+    << Num(kWidth - kRight - kLeft) << "\" height=\"" << Num(plotHeight) << "\" fill=\"none\"/>\n";
   const std::vector<SlotPlace> places = SlotPlaces(chart);
   // The band behind the bars.
   w << "<g class=\"expected band\" fill=\"url(#" << options.idPrefix << "-hatch)\">\n";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "cli/chart_source.h"
@@ -23,6 +24,12 @@ std::string Padded(const std::string& text, size_t width, bool right) {
   if (text.size() >= width) return text;
   const std::string pad(width - text.size(), ' ');
   return right ? pad + text : text + pad;
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
 }
 
 }  // namespace
@@ -72,8 +79,30 @@ std::string TerminalBars(const Chart& chart, const BarOptions& options) {
     row += " " + Padded(std::to_string(std::lround(value)), countWidth, true);
     out += row + "\n";
   }
-  out += mark + " " + chart.expectedText + "\n";
-  return out;
+  // What the mark stands for, in words, wrapped to the width.
+  std::string line = mark;
+  size_t shown = 1;
+  size_t start = 0;
+  std::string note = "marks the count a fair drawing gives";
+  if (!chart.slots.empty() && chart.slots.front().expected) {
+    const ChartExpectation& e = *chart.slots.front().expected;
+    note += ", " + Fixed(e.mean, 1) + "; 2 standard deviations either side: " + Fixed(e.low, 1) +
+            " to " + Fixed(e.high, 1);
+  }
+  while (start < note.size()) {
+    size_t end = note.find(' ', start);
+    if (end == std::string::npos) end = note.size();
+    const std::string word = note.substr(start, end - start);
+    if (shown + 1 + word.size() > static_cast<size_t>(options.width) && shown > 2) {
+      out += line + "\n";
+      line = " ";
+      shown = 1;
+    }
+    line += " " + word;
+    shown += 1 + word.size();
+    start = end + 1;
+  }
+  return out + line + "\n";
 }
 
 int TerminalColumns() {
