@@ -218,7 +218,7 @@ Chart SumsChart(const ChartData& data) {
   chart.expectedText =
       std::string("line: the drawings a fair drawing gives each bin, ") +
       (game.digitGame ? "exactly"
-                      : "by the normal approximation (mean " +
+                      : "by the normal approximation (mean sum " +
                             Fixed(LottoSumMoments(k, data.highest).mean, 1) + ")") +
       "; band: 2 standard deviations either side";
   return chart;

@@ -16,6 +16,7 @@ constexpr double kPlotBottom = kHeight - 70;
 constexpr char kFont[] = "font-family=\"sans-serif\"";
 // The greys of the bar series: the first dark, the second light with an outline.
 constexpr const char* kSeriesFill[] = {"#333333", "#aaaaaa"};
+constexpr char kBandFill[] = "#e4e4e4";
 
 // A plain number for an attribute: at most two decimals, no trailing zeros.
 std::string Num(double value) {
@@ -66,10 +67,6 @@ void Open(Writer& w, const SvgOptions& options, double width, double height,
   w << " viewBox=\"0 0 " << Num(width) << " " << Num(height) << "\" " << kFont
     << " font-size=\"12\" role=\"img\" aria-labelledby=\"" << options.idPrefix << "-title\">\n";
   w << "<title id=\"" << options.idPrefix << "-title\">" << XmlEscaped(title) << "</title>\n";
-  w << "<defs><pattern id=\"" << options.idPrefix
-    << "-hatch\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">"
-       "<rect width=\"6\" height=\"6\" fill=\"#eeeeee\"/>"
-       "<path d=\"M0,6 L6,0\" stroke=\"#999999\" stroke-width=\"1\"/></pattern></defs>\n";
   w << "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" << Num(width) << "\" height=\""
     << Num(height) << "\" fill=\"#ffffff\"/>\n";
 }
@@ -80,7 +77,7 @@ void Headings(Writer& w, const Chart& chart) {
 }
 
 // The legend: a swatch and a name per series, then the expectation's swatches.
-void Legend(Writer& w, const Chart& chart, const SvgOptions& options, double y) {
+void Legend(Writer& w, const Chart& chart, double y) {
   double x = kLeft;
   for (size_t s = 0; s < chart.series.size(); ++s) {
     w << "<rect x=\"" << Num(x) << "\" y=\"" << Num(y - 10)
@@ -89,12 +86,18 @@ void Legend(Writer& w, const Chart& chart, const SvgOptions& options, double y) 
     Text(w, x + 16, y, chart.series[s]);
     x += 16 + 7.0 * static_cast<double>(chart.series[s].size()) + 18;
   }
-  w << "<rect x=\"" << Num(x) << "\" y=\"" << Num(y - 10)
-    << "\" width=\"24\" height=\"12\" fill=\"url(#" << options.idPrefix << "-hatch)\"/>\n";
+  // The band's swatch: light grey between dotted edges, the dashed line across.
+  w << "<rect x=\"" << Num(x) << "\" y=\"" << Num(y - 11) << "\" width=\"24\" height=\"14\" fill=\""
+    << kBandFill << "\"/>\n";
+  for (double edge : {y - 11, y + 3}) {
+    w << "<line x1=\"" << Num(x) << "\" y1=\"" << Num(edge) << "\" x2=\"" << Num(x + 24)
+      << "\" y2=\"" << Num(edge)
+      << "\" stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 2\"/>\n";
+  }
   w << "<line x1=\"" << Num(x) << "\" y1=\"" << Num(y - 4) << "\" x2=\"" << Num(x + 24)
     << "\" y2=\"" << Num(y - 4)
     << "\" stroke=\"#000000\" stroke-width=\"2\" stroke-dasharray=\"6 3\"/>\n";
-  Text(w, x + 30, y, "fair expectation");
+  Text(w, x + 30, y, "fair expectation: the dashed line, the band between the dotted lines");
   Text(w, kLeft, y + 16, chart.expectedText, "font-size=\"11\"");
 }
 
@@ -164,7 +167,7 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
   Writer w;
   Open(w, options, kWidth, kHeight, chart.title + " (" + chart.scope + ")");
   Headings(w, chart);
-  Legend(w, chart, options, 66);
+  Legend(w, chart, 66);
 
   const double plotHeight = kPlotBottom - kPlotTop;
   const double top = ValueTop(chart);
@@ -191,7 +194,7 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
     << Num(kWidth - kRight - kLeft) << "\" height=\"" << Num(plotHeight) << "\" fill=\"none\"/>\n";
   const std::vector<SlotPlace> places = SlotPlaces(chart);
   // The band behind the bars.
-  w << "<g class=\"expected band\" fill=\"url(#" << options.idPrefix << "-hatch)\">\n";
+  w << "<g class=\"expected band\" fill=\"" << kBandFill << "\">\n";
   for (size_t i = 0; i < chart.slots.size(); ++i) {
     if (!chart.slots[i].expected) continue;
     const ChartExpectation& e = *chart.slots[i].expected;
@@ -226,23 +229,28 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
   }
   w << "</g>\n";
 
-  // The fair expectation as steps over the slots of each group.
-  w << "<g class=\"expected line\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\" "
-       "stroke-dasharray=\"6 3\">\n";
+  // The fair expectation as steps over the slots of each group: the mean
+  // dashed, the edges of the band dotted.
+  w << "<g class=\"expected line\" fill=\"none\" stroke=\"#000000\">\n";
   for (size_t i = 0; i < chart.slots.size();) {
-    std::string points;
-    size_t j = i;
-    for (; j < chart.slots.size() && chart.slots[j].group == chart.slots[i].group; ++j) {
-      if (!chart.slots[j].expected) continue;
-      const double y = yOf(chart.slots[j].expected->mean);
-      points += Num(places[j].x) + "," + Num(y) + " " + Num(places[j].x + places[j].width) + "," +
-                Num(y) + " ";
-    }
-    if (!points.empty()) {
+    size_t end = i;
+    while (end < chart.slots.size() && chart.slots[end].group == chart.slots[i].group) ++end;
+    auto steps = [&](double ChartExpectation::*field, const char* style) {
+      std::string points;
+      for (size_t j = i; j < end; ++j) {
+        if (!chart.slots[j].expected) continue;
+        const double y = yOf((*chart.slots[j].expected).*field);
+        points += Num(places[j].x) + "," + Num(y) + " " + Num(places[j].x + places[j].width) + "," +
+                  Num(y) + " ";
+      }
+      if (points.empty()) return;
       points.pop_back();
-      w << "<polyline points=\"" << points << "\"/>\n";
-    }
-    i = j;
+      w << "<polyline points=\"" << points << "\" " << style << "/>\n";
+    };
+    steps(&ChartExpectation::low, "stroke-width=\"1\" stroke-dasharray=\"2 2\"");
+    steps(&ChartExpectation::high, "stroke-width=\"1\" stroke-dasharray=\"2 2\"");
+    steps(&ChartExpectation::mean, "stroke-width=\"2\" stroke-dasharray=\"6 3\"");
+    i = end;
   }
   w << "</g>\n";
 

@@ -1,6 +1,7 @@
 // A chart as an SVG 1.1 picture: no script, no outside reference, plain
 // <text> in a generic font family, readable without colour (grey bars, the
-// fair expectation as a dashed line over a hatched band, a legend in words).
+// fair expectation as a dashed line over a grey band between dotted edges,
+// a legend in words).
 // Every bar is a <rect> with its figures as data- attributes and its x, y,
 // width and height in user units, the height in proportion to the figure.
 #pragma once
