@@ -30,8 +30,8 @@ tbody tr:nth-child(even) { background: #f3f3f3; }
 .missing { font-style: italic; }
 @media (max-width: 40rem) {
   main { padding: .5rem; }
-  table { font-size: .8rem; }
-  th, td { padding: .1rem .3rem; }
+  table { font-size: .75rem; }
+  th, td { padding: .1rem .25rem; }
 }
 @media print {
   @page { margin: 12mm; }
