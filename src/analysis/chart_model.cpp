@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "analysis/fair_drawing.h"
 #include "analysis/hit_chart.h"
 #include "analysis/number_statistics.h"
+#include "analysis/number_text.h"
 #include "analysis/positions.h"
 
 namespace krv {
@@ -18,12 +18,6 @@ constexpr std::string_view kKindWords[] = {"counts", "gaps", "sums", "positions"
 // this many bins over the possible sums.
 constexpr int kMostSumBins = 40;
 constexpr int kBinWidths[] = {1, 2, 5, 10, 20, 25, 50, 100};
-
-std::string Fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 std::string IsoDay(std::string_view key) {
   if (key.size() != 8) return std::string(key);
@@ -92,18 +86,15 @@ std::string Noun(const ChartData& data, const ChartRequest& request) {
   return data.game->digitGame ? "digit" : "number";
 }
 
-Chart CountsChart(const ChartData& data, const ChartRequest& request) {
-  const DrawingStatistics stats = StatisticsOf(data, request);
+// What the counts and the gaps share: a slot per number (per digit and
+// position) of stats, the scope and the axis.
+Chart PerNumberChart(const ChartData& data, const ChartRequest& request,
+                     const DrawingStatistics& stats) {
   Chart chart;
-  chart.kind = ChartKind::kCounts;
-  const std::string noun = Noun(data, request);
-  chart.title = data.name + ": times each " + noun + " was drawn" +
-                (data.game->digitGame ? " in each position" : "");
+  chart.kind = request.kind;
   chart.scope = Scope(data, stats.drawings);
   if (request.bonus) chart.scope += "; bonus balls 1-" + std::to_string(request.bonusHighest);
-  chart.slotAxis = noun;
-  chart.valueAxis = "times drawn";
-  chart.series = {"drawn"};
+  chart.slotAxis = Noun(data, request);
   if (data.game->digitGame && !request.bonus) {
     chart.groups = PositionGroups(data.game->mainNumbers);
   }
@@ -112,54 +103,58 @@ Chart CountsChart(const ChartData& data, const ChartRequest& request) {
     slot.group = n.position;
     slot.number = slot.lastNumber = n.number;
     slot.label = std::to_string(n.number);
+    chart.slots.push_back(std::move(slot));
+  }
+  return chart;
+}
+
+Chart CountsChart(const ChartData& data, const ChartRequest& request) {
+  const DrawingStatistics stats = StatisticsOf(data, request);
+  Chart chart = PerNumberChart(data, request, stats);
+  const std::string noun = chart.slotAxis;
+  chart.title = data.name + ": times each " + noun + " was drawn" +
+                (data.game->digitGame && !request.bonus ? " in each position" : "");
+  chart.valueAxis = "times drawn";
+  chart.series = {"drawn"};
+  for (size_t i = 0; i < stats.numbers.size(); ++i) {
+    const NumberStatistic& n = stats.numbers[i];
+    ChartSlot& slot = chart.slots[i];
     slot.bars.push_back({0, static_cast<double>(n.timesDrawn)});
     slot.expected =
         ChartExpectation{n.expected, std::max(0.0, n.expected - 2 * n.standardDeviation),
                          n.expected + 2 * n.standardDeviation};
-    chart.slots.push_back(std::move(slot));
   }
   if (!chart.slots.empty()) {
     const ChartExpectation& e = *chart.slots.front().expected;
     const std::string formula = request.bonus ? "D/B" : data.game->digitGame ? "D/10" : "D k/H";
     chart.expectedText = "line: the count a fair drawing gives each " + noun + ", " + formula +
-                         " = " + Fixed(e.mean, 1) + "; band: 2 standard deviations either side, " +
-                         Fixed(e.low, 1) + " to " + Fixed(e.high, 1);
+                         " = " + FixedText(e.mean, 1) +
+                         "; band: 2 standard deviations either side, " + FixedText(e.low, 1) +
+                         " to " + FixedText(e.high, 1);
   }
   return chart;
 }
 
 Chart GapsChart(const ChartData& data, const ChartRequest& request) {
   const DrawingStatistics stats = StatisticsOf(data, request);
-  Chart chart;
-  chart.kind = ChartKind::kGaps;
-  const std::string noun = Noun(data, request);
-  chart.title =
-      data.name + ": drawings since each " + noun + " was last drawn, beside its longest gap";
-  chart.scope = Scope(data, stats.drawings);
-  if (request.bonus) chart.scope += "; bonus balls 1-" + std::to_string(request.bonusHighest);
-  chart.slotAxis = noun;
+  Chart chart = PerNumberChart(data, request, stats);
+  chart.title = data.name + ": drawings since each " + chart.slotAxis +
+                " was last drawn, beside its longest gap";
   chart.valueAxis = "drawings";
   chart.series = {"current gap", "longest gap"};
-  if (data.game->digitGame && !request.bonus) {
-    chart.groups = PositionGroups(data.game->mainNumbers);
-  }
   // A fair drawing's current gap: P(gap >= g) = (1-p)^g, mean (1-p)/p.
   const double p = HitChance(data, request);
   const double mean = (1 - p) / p;
   const double high = p >= 1 ? 0 : std::ceil(std::log(0.05) / std::log(1 - p));
-  for (const NumberStatistic& n : stats.numbers) {
-    ChartSlot slot;
-    slot.group = n.position;
-    slot.number = slot.lastNumber = n.number;
-    slot.label = std::to_string(n.number);
-    slot.bars.push_back({0, static_cast<double>(n.currentGap)});
-    slot.bars.push_back({1, static_cast<double>(n.longestGap)});
+  for (size_t i = 0; i < stats.numbers.size(); ++i) {
+    ChartSlot& slot = chart.slots[i];
+    slot.bars.push_back({0, static_cast<double>(stats.numbers[i].currentGap)});
+    slot.bars.push_back({1, static_cast<double>(stats.numbers[i].longestGap)});
     slot.expected = ChartExpectation{mean, 0, high};
-    chart.slots.push_back(std::move(slot));
   }
-  chart.expectedText = "line: the mean current gap of a fair drawing, " + Fixed(mean, 1) +
+  chart.expectedText = "line: the mean current gap of a fair drawing, " + FixedText(mean, 1) +
                        "; band: 95 in 100 current gaps of a fair drawing are below " +
-                       Fixed(high, 0);
+                       FixedText(high, 0);
   return chart;
 }
 
@@ -219,7 +214,7 @@ Chart SumsChart(const ChartData& data) {
       std::string("line: the drawings a fair drawing gives each bin, ") +
       (game.digitGame ? "exactly"
                       : "by the normal approximation (mean sum " +
-                            Fixed(LottoSumMoments(k, data.highest).mean, 1) + ")") +
+                            FixedText(LottoSumMoments(k, data.highest).mean, 1) + ")") +
       "; band: 2 standard deviations either side";
   return chart;
 }
@@ -289,7 +284,7 @@ Chart HitsChart(const ChartData& data) {
   chart.expectedText =
       "XX: drawn; other cells: drawings since the last hit; a fair drawing gives "
       "each row " +
-      Fixed(grid.expectedHits, 2) + " hits in " + std::to_string(columns) + " drawings";
+      FixedText(grid.expectedHits, 2) + " hits in " + std::to_string(columns) + " drawings";
   if (data.game->digitGame) chart.groups = PositionGroups(data.game->mainNumbers);
   chart.grid = std::move(grid);
   return chart;
@@ -304,13 +299,6 @@ std::optional<ChartKind> ChartKindByWord(std::string_view word) {
     if (kKindWords[i] == word) return static_cast<ChartKind>(i);
   }
   return std::nullopt;
-}
-
-std::string GroupedNumber(long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<size_t>(at), ",");
-  return value < 0 ? "-" + digits : digits;
 }
 
 Chart BuildChart(const ChartData& data, const ChartRequest& request) {

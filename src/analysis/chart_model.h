@@ -110,7 +110,4 @@ struct ChartRequest {
 // Hits: the grid of the last 25 drawings.
 Chart BuildChart(const ChartData& data, const ChartRequest& request);
 
-// "1,234" for 1234.
-std::string GroupedNumber(long value);
-
 }  // namespace krv

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/number_text.h"
+
 namespace krv {
 namespace {
 
@@ -27,12 +29,6 @@ std::string Num(double value) {
   if (s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";
   return s;
-}
-
-std::string Fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
 }
 
 // The smallest of 1, 2, 2.5 and 5 times a power of ten at least raw.
@@ -136,7 +132,7 @@ std::string BarAttributes(const Chart& chart, const ChartSlot& slot, const Chart
   std::string a;
   if (chart.kind == ChartKind::kPositions) {
     a += " data-position=\"" + std::to_string(slot.number) + "\" data-mean=\"" +
-         Fixed(bar.value, 4) + "\"";
+         FixedText(bar.value, 4) + "\"";
     if (slot.lowest) a += " data-low=\"" + std::to_string(*slot.lowest) + "\"";
     if (slot.highest) a += " data-high=\"" + std::to_string(*slot.highest) + "\"";
     return a;
@@ -158,8 +154,8 @@ std::string BarTitle(const Chart& chart, const ChartSlot& slot, const ChartBar& 
   if (slot.lastNumber != slot.number) title += "-" + std::to_string(slot.lastNumber);
   if (slot.group > 0) title += " at position " + std::to_string(slot.group);
   title += ": " + chart.series[static_cast<size_t>(bar.series)] + " " +
-           (chart.integerValues ? std::to_string(std::lround(bar.value)) : Fixed(bar.value, 2));
-  if (slot.expected) title += ", fair " + Fixed(slot.expected->mean, 1);
+           (chart.integerValues ? std::to_string(std::lround(bar.value)) : FixedText(bar.value, 2));
+  if (slot.expected) title += ", fair " + FixedText(slot.expected->mean, 1);
   return title;
 }
 
@@ -181,7 +177,7 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
     w << "<line x1=\"" << Num(kLeft - 4) << "\" y1=\"" << Num(yOf(v)) << "\" x2=\""
       << Num(kWidth - kRight) << "\" y2=\"" << Num(yOf(v))
       << "\" stroke=\"#dddddd\" stroke-width=\"1\"/>\n";
-    Text(w, kLeft - 6, yOf(v) + 4, chart.integerValues || step >= 1 ? Num(v) : Fixed(v, 1),
+    Text(w, kLeft - 6, yOf(v) + 4, chart.integerValues || step >= 1 ? Num(v) : FixedText(v, 1),
          "text-anchor=\"end\"");
   }
   w << "</g>\n";
@@ -388,7 +384,7 @@ std::string HitGridSvg(const Chart& chart, const SvgOptions& options) {
   w << "</g>\n";
   w << "<g class=\"expected\" stroke=\"#000000\" stroke-width=\"2\" stroke-dasharray=\"4 3\">\n"
     << expectedLines << "</g>\n";
-  Text(w, barsLeft, y + 16, "fair " + Fixed(grid.expectedHits, 2),
+  Text(w, barsLeft, y + 16, "fair " + FixedText(grid.expectedHits, 2),
        "font-size=\"10\" class=\"expected\"");
   w << "</svg>\n";
   return w.out;

@@ -1,9 +1,8 @@
 #include "cli/html_report.h"
 
-#include <cstdio>
-
 #include "analysis/chart_model.h"
 #include "analysis/number_statistics.h"
+#include "analysis/number_text.h"
 #include "cli/chart_svg.h"
 #include "cli/stats_text.h"
 
@@ -45,12 +44,6 @@ tbody tr:nth-child(even) { background: #f3f3f3; }
 }
 )";
 
-std::string Fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 std::string Cell(const std::string& text) { return "<td>" + XmlEscaped(text) + "</td>"; }
 
 std::string StatisticsSection(const ChartSource& source) {
@@ -70,7 +63,7 @@ std::string StatisticsSection(const ChartSource& source) {
     html += "<tr>";
     if (game.digitGame) html += Cell(std::to_string(n.position));
     html += Cell(std::to_string(n.number)) + Cell(std::to_string(n.timesDrawn)) +
-            Cell(Fixed(n.expected, 2)) + Cell(Fixed(n.standardDeviation, 2)) +
+            Cell(FixedText(n.expected, 2)) + Cell(FixedText(n.standardDeviation, 2)) +
             Cell(std::to_string(n.currentGap)) + Cell(std::to_string(n.longestGap)) + "</tr>\n";
   }
   html += "</tbody></table></div>\n<div class=\"sentences\">\n";

@@ -1,19 +1,13 @@
 #include "cli/stats_text.h"
 
-#include <cstdio>
+#include "analysis/number_text.h"
 
 namespace krv {
 namespace {
 
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
 std::string PValueText(double p) {
   if (p < 0.0001) return "p < 0.0001";
-  return "p = " + Fixed(p, 4);
+  return "p = " + FixedText(p, 4);
 }
 
 }  // namespace
@@ -24,7 +18,7 @@ std::vector<std::string> StatisticsSentences(const DrawingStatistics& stats, boo
     std::string line =
         digitGame ? "Uniformity of position " + std::to_string(test.position) + ": chi-square "
                   : std::string("Uniformity: chi-square ");
-    line += Fixed(test.statistic, 2);
+    line += FixedText(test.statistic, 2);
     if (!digitGame) line += " (corrected for drawing without replacement)";
     line += ", " + std::to_string(test.degreesOfFreedom) + " degrees of freedom, " +
             PValueText(test.pValue);

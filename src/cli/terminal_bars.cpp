@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "analysis/number_text.h"
 #include "cli/chart_source.h"
 
 namespace krv {
@@ -24,12 +24,6 @@ std::string Padded(const std::string& text, size_t width, bool right) {
   if (text.size() >= width) return text;
   const std::string pad(width - text.size(), ' ');
   return right ? pad + text : text + pad;
-}
-
-std::string Fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
 }
 
 }  // namespace
@@ -86,8 +80,9 @@ std::string TerminalBars(const Chart& chart, const BarOptions& options) {
   std::string note = "marks the count a fair drawing gives";
   if (!chart.slots.empty() && chart.slots.front().expected) {
     const ChartExpectation& e = *chart.slots.front().expected;
-    note += ", " + Fixed(e.mean, 1) + "; 2 standard deviations either side: " + Fixed(e.low, 1) +
-            " to " + Fixed(e.high, 1);
+    note += ", " + FixedText(e.mean, 1) +
+            "; 2 standard deviations either side: " + FixedText(e.low, 1) + " to " +
+            FixedText(e.high, 1);
   }
   while (start < note.size()) {
     size_t end = note.find(' ', start);

@@ -8,6 +8,7 @@
 
 #include "analysis/fair_drawing.h"
 #include "analysis/hit_chart.h"
+#include "analysis/number_text.h"
 
 namespace krv {
 namespace {
