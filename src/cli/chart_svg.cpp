@@ -217,10 +217,14 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
     if (slot.lowest && slot.highest) {
       const double cx = places[i].x + places[i].width / 2;
       const double cap = places[i].width * 0.15;
-      w << "<path class=\"range\" d=\"M" << Num(cx) << "," << Num(yOf(*slot.lowest)) << " V"
-        << Num(yOf(*slot.highest)) << " M" << Num(cx - cap) << "," << Num(yOf(*slot.lowest)) << " H"
-        << Num(cx + cap) << " M" << Num(cx - cap) << "," << Num(yOf(*slot.highest)) << " H"
-        << Num(cx + cap) << "\" stroke=\"#000000\" stroke-width=\"1.5\" fill=\"none\"/>\n";
+      const std::string path = "M" + Num(cx) + "," + Num(yOf(*slot.lowest)) + " V" +
+                               Num(yOf(*slot.highest)) + " M" + Num(cx - cap) + "," +
+                               Num(yOf(*slot.lowest)) + " H" + Num(cx + cap) + " M" +
+                               Num(cx - cap) + "," + Num(yOf(*slot.highest)) + " H" + Num(cx + cap);
+      // Black on a white edge, so the whisker shows over its dark bar too.
+      w << "<g class=\"range\" fill=\"none\"><path d=\"" << path
+        << "\" stroke=\"#ffffff\" stroke-width=\"4\"/><path d=\"" << path
+        << "\" stroke=\"#000000\" stroke-width=\"1.5\"/></g>\n";
     }
   }
   w << "</g>\n";
@@ -375,8 +379,9 @@ std::string HitGridSvg(const Chart& chart, const SvgOptions& options) {
     w << " data-count=\"" << std::to_string(row.hits) << "\" x=\"" << Num(barsLeft) << "\" y=\""
       << Num(y + 2) << "\" width=\"" << Num(row.hits * barScale) << "\" height=\""
       << Num(kCellHeight - 4) << "\" fill=\"#333333\"/>\n";
-    Text(w, barsLeft + row.hits * barScale + 3, y + kCellHeight - 3, std::to_string(row.hits),
-         "text-anchor=\"start\"");
+    // The count in a column of its own, clear of the bar and the line.
+    Text(w, barsLeft + kBarArea, y + kCellHeight - 3, std::to_string(row.hits),
+         "text-anchor=\"end\"");
     y += kCellHeight;
     const bool groupEnds = r + 1 == grid.rows.size() || grid.rows[r + 1].group != row.group;
     if (groupEnds) expectedLines += Num(y) + "\"/>\n";
