@@ -44,35 +44,55 @@ tbody tr:nth-child(even) { background: #f3f3f3; }
 }
 )";
 
-std::string Cell(const std::string& text) { return "<td>" + XmlEscaped(text) + "</td>"; }
+using HtmlRow = std::vector<std::string>;
+
+// A table of the page: the header row, then the rows of figures, in a box
+// that scrolls across on a narrow screen.
+std::string HtmlTable(const HtmlRow& headers, const std::vector<HtmlRow>& rows) {
+  std::string html = "<div class=\"table-wrap\"><table>\n<thead><tr>";
+  for (const std::string& header : headers) {
+    html += "<th scope=\"col\">" + XmlEscaped(header) + "</th>";
+  }
+  html += "</tr></thead>\n<tbody>\n";
+  for (const HtmlRow& row : rows) {
+    html += "<tr>";
+    for (const std::string& cell : row) html += "<td>" + XmlEscaped(cell) + "</td>";
+    html += "</tr>\n";
+  }
+  return html + "</tbody></table></div>\n";
+}
+
+// Sentences as paragraphs, the last one (what the figures do not mean) set off.
+std::string Sentences(const std::vector<std::string>& sentences) {
+  std::string html = "<div class=\"sentences\">\n";
+  for (size_t i = 0; i < sentences.size(); ++i) {
+    html += std::string(i + 1 == sentences.size() ? "<p class=\"note\">" : "<p>") +
+            XmlEscaped(sentences[i]) + "</p>\n";
+  }
+  return html + "</div>\n";
+}
 
 std::string StatisticsSection(const ChartSource& source) {
   const ChartData data = source.Data();
   const GameTypeInfo& game = *data.game;
   const DrawingStatistics stats =
       ComputeStatistics({game.mainNumbers, data.highest, game.digitGame}, data.values);
-  std::string html =
-      "<section id=\"statistics\">\n<h2>Statistics</h2>\n<div class=\"table-wrap\">"
-      "<table>\n<thead><tr>";
-  if (game.digitGame) html += "<th scope=\"col\">POSITION</th>";
-  html += std::string("<th scope=\"col\">") + (game.digitGame ? "DIGIT" : "NUMBER") +
-          "</th><th scope=\"col\">DRAWN</th><th scope=\"col\">EXPECTED</th><th "
-          "scope=\"col\">SD</th><th scope=\"col\">CURRENT GAP</th><th scope=\"col\">LONGEST "
-          "GAP</th></tr></thead>\n<tbody>\n";
+  HtmlRow headers{
+      game.digitGame ? "DIGIT" : "NUMBER", "DRAWN", "EXPECTED", "SD", "CURRENT GAP", "LONGEST GAP"};
+  if (game.digitGame) headers.insert(headers.begin(), "POSITION");
+  std::vector<HtmlRow> rows;
   for (const NumberStatistic& n : stats.numbers) {
-    html += "<tr>";
-    if (game.digitGame) html += Cell(std::to_string(n.position));
-    html += Cell(std::to_string(n.number)) + Cell(std::to_string(n.timesDrawn)) +
-            Cell(FixedText(n.expected, 2)) + Cell(FixedText(n.standardDeviation, 2)) +
-            Cell(std::to_string(n.currentGap)) + Cell(std::to_string(n.longestGap)) + "</tr>\n";
+    HtmlRow row;
+    if (game.digitGame) row.push_back(std::to_string(n.position));
+    for (const std::string& cell : {std::to_string(n.number), std::to_string(n.timesDrawn),
+                                    FixedText(n.expected, 2), FixedText(n.standardDeviation, 2),
+                                    std::to_string(n.currentGap), std::to_string(n.longestGap)}) {
+      row.push_back(cell);
+    }
+    rows.push_back(std::move(row));
   }
-  html += "</tbody></table></div>\n<div class=\"sentences\">\n";
-  const std::vector<std::string> sentences = StatisticsSentences(stats, game.digitGame);
-  for (size_t i = 0; i < sentences.size(); ++i) {
-    html += std::string(i + 1 == sentences.size() ? "<p class=\"note\">" : "<p>") +
-            XmlEscaped(sentences[i]) + "</p>\n";
-  }
-  return html + "</div>\n</section>\n";
+  return "<section id=\"statistics\">\n<h2>Statistics</h2>\n" + HtmlTable(headers, rows) +
+         Sentences(StatisticsSentences(stats, game.digitGame)) + "</section>\n";
 }
 
 std::string Figure(const Chart& chart, const std::string& id) {
@@ -115,9 +135,7 @@ std::string HtmlReport(const ChartSource& source) {
   html += StatisticsSection(source);
   html += ChartsSection(source);
   html += PatternsSection();
-  html += "<footer>\n<p class=\"note\">" + XmlEscaped(kNoMemory) +
-          "</p>\n</footer>\n</main>\n</body>\n</html>\n";
-  return html;
+  return html + "</main>\n</body>\n</html>\n";
 }
 
 }  // namespace krv
