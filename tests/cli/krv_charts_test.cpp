@@ -235,6 +235,13 @@ TEST_F(CliCharts, DigitCountsNameTheirPositionAndTheBonusHasAChartOfItsOwn) {
   ASSERT_EQ(Rects(bonus.out, "bar").size(), 4u);
   EXPECT_NE(bonus.out.find("data-number=\"3\" data-count=\"2\""), std::string::npos);
   EXPECT_NE(bonus.out.find("bonus balls 1-4"), std::string::npos);
+  // The report shows the bonus ball's counts beside the main numbers' charts.
+  const testing::KrvResult report = Krv({"report", "PB", "--html", "page.html"});
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_EQ(report.out, "");
+  const std::string page = FileBytes("page.html");
+  EXPECT_NE(page.find("<figure id=\"chart-bonus-counts\">"), std::string::npos);
+  EXPECT_NE(page.find("PB: times each bonus ball was drawn"), std::string::npos);
 }
 
 TEST_F(CliCharts, FailuresExitWithOneLine) {
