@@ -33,5 +33,7 @@ void AddTableCommands(CLI::App& app, CommandRun& run);
 void AddBacktestCommand(CLI::App& app, CommandRun& run);
 void AddChartCommand(CLI::App& app, CommandRun& run);
 void AddHtmlReportCommand(CLI::App& app, CommandRun& run);
+void AddCheckCommand(CLI::App& app, CommandRun& run);
+void AddPatternsCommand(CLI::App& app, CommandRun& run);
 
 }  // namespace krv

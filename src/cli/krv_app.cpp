@@ -30,6 +30,8 @@ int RunKrv(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddBacktestCommand(app, run);
   AddChartCommand(app, run);
   AddHtmlReportCommand(app, run);
+  AddCheckCommand(app, run);
+  AddPatternsCommand(app, run);
 
   try {
     app.parse(argc, argv);
