@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/fair_drawing.h"
+#include "analysis/fair_odds.h"
 #include "analysis/hit_chart.h"
 #include "analysis/number_statistics.h"
 #include "analysis/number_text.h"
@@ -178,8 +179,10 @@ Chart SumsChart(const ChartData& data) {
     for (int i = 0; i < k && i < static_cast<int>(values.size()); ++i) sum += values[i];
     if (sum >= firstBin && sum <= largest) ++counts[static_cast<size_t>((sum - firstBin) / width)];
   }
+  // Digits: the ways to each sum out of the 10^k drawings, exactly.
   const std::vector<double> digitSums =
-      game.digitGame ? DigitSumProbabilities(k) : std::vector<double>{};
+      game.digitGame ? SumWays(k, 9, true) : std::vector<double>{};
+  const double digitDrawings = std::pow(10.0, k);
   const double d = static_cast<double>(data.values.size());
 
   Chart chart;
@@ -196,7 +199,7 @@ Chart SumsChart(const ChartData& data) {
     double p = 0;
     if (game.digitGame) {
       for (int s = std::max(from, 0); s <= to && s < static_cast<int>(digitSums.size()); ++s)
-        p += digitSums[static_cast<size_t>(s)];
+        p += digitSums[static_cast<size_t>(s)] / digitDrawings;
     } else {
       p = LottoSumProbability(k, data.highest, std::max(from, smallest), std::min(to, largest));
     }

@@ -3,26 +3,9 @@
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
+#include "analysis/fair_odds.h"
+
 namespace krv {
-namespace {
-
-double LogChoose(int n, int k) {
-  return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
-}
-
-}  // namespace
-
-std::vector<double> DigitSumProbabilities(int digits) {
-  std::vector<double> sums{1.0};
-  for (int d = 0; d < digits; ++d) {
-    std::vector<double> next(sums.size() + 9, 0.0);
-    for (size_t s = 0; s < sums.size(); ++s) {
-      for (int digit = 0; digit <= 9; ++digit) next[s + static_cast<size_t>(digit)] += sums[s] / 10;
-    }
-    sums = std::move(next);
-  }
-  return sums;
-}
 
 Moments LottoSumMoments(int count, int highest) {
   return {count * (highest + 1) / 2.0, count * (highest + 1.0) * (highest - count) / 12.0};
@@ -42,10 +25,9 @@ double LottoSumProbability(int count, int highest, int a, int b) {
 Moments SortedPositionMoments(int position, int count, int highest) {
   double mean = 0;
   double square = 0;
-  const double all = LogChoose(highest, count);
+  const double all = Choose(highest, count);
   for (int x = position; x <= highest - (count - position); ++x) {
-    const double p =
-        std::exp(LogChoose(x - 1, position - 1) + LogChoose(highest - x, count - position) - all);
+    const double p = Choose(x - 1, position - 1) * Choose(highest - x, count - position) / all;
     mean += p * x;
     square += p * x * x;
   }

@@ -1,14 +1,9 @@
 // What a fair drawing gives for the figures the charts show beside the
-// counts: the distribution of the sum of a drawing and the mean and the
-// variance of a sorted position.
+// counts: the normal approximation of the sum of a lotto drawing and the
+// mean and the variance of a sorted position.
 #pragma once
 
-#include <vector>
-
 namespace krv {
-
-// P(sum = s) for s = 0 .. 9 * digits, each digit fair and independent.
-std::vector<double> DigitSumProbabilities(int digits);
 
 // The mean and the variance of one value.
 struct Moments {

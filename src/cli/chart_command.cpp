@@ -27,14 +27,14 @@ int RunChart(const ChartOptions& options, CommandContext& context) {
   if (options.bonus && request.kind != ChartKind::kCounts && request.kind != ChartKind::kGaps) {
     throw CommandError(kExitUsage, "--bonus", "only the counts and the gaps chart the bonus ball");
   }
-  const ChartSource source = LoadChartSource(context.folder, options.name, options.last);
+  const DrawingWindow window = LoadDrawingWindow(context.folder, options.name, options.last);
   if (options.bonus) {
-    if (!source.database.info->bonusBall) {
-      throw CommandError(kExitUsage, "--bonus", source.database.entry.name + " has no bonus ball");
+    if (!window.database.info->bonusBall) {
+      throw CommandError(kExitUsage, "--bonus", window.database.entry.name + " has no bonus ball");
     }
-    request.bonusHighest = source.BonusHighest();
+    request.bonusHighest = BonusHighest(window);
   }
-  WriteOutput(options.svg, ChartSvg(BuildChart(source.Data(), request)), context);
+  WriteOutput(options.svg, ChartSvg(BuildChart(ChartDataOf(window), request)), context);
   return kExitOk;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cli/command_error.h"
 #include "cli/game_names.h"
 
 namespace krv {
@@ -21,31 +20,17 @@ ChartData ChartDataOf(const Database& database, const std::vector<std::vector<in
   return data;
 }
 
-ChartData ChartSource::Data() const { return ChartDataOf(database, values, from); }
+ChartData ChartDataOf(const DrawingWindow& window) {
+  return ChartDataOf(window.database, window.values, window.first);
+}
 
-int ChartSource::BonusHighest() const {
+int BonusHighest(const DrawingWindow& window) {
   int highest = 0;
-  const size_t main = static_cast<size_t>(database.info->mainNumbers);
-  for (const std::vector<int>& drawing : values) {
+  const size_t main = static_cast<size_t>(window.database.info->mainNumbers);
+  for (const std::vector<int>& drawing : window.values) {
     if (drawing.size() > main) highest = std::max(highest, drawing.back());
   }
   return highest;
-}
-
-ChartSource LoadChartSource(const DataFolder& folder, const std::string& name,
-                            std::optional<int> last) {
-  if (last && *last < 1) {
-    throw CommandError(kExitUsage, "--last", "the number of drawings must be at least 1");
-  }
-  ChartSource source;
-  source.database = LoadDatabase(folder, name);
-  source.values = DrawingValues(source.database, true);
-  if (source.values.empty()) {
-    throw CommandError(kExitData, source.database.fileName, "holds no drawings");
-  }
-  const size_t total = source.values.size();
-  source.from = last ? total - std::min(total, static_cast<size_t>(*last)) : 0;
-  return source;
 }
 
 }  // namespace krv

@@ -1,8 +1,12 @@
 #include "cli/html_report.h"
 
+#include <algorithm>
+
 #include "analysis/chart_model.h"
 #include "analysis/number_statistics.h"
 #include "analysis/number_text.h"
+#include "analysis/patterns.h"
+#include "cli/chart_source.h"
 #include "cli/chart_svg.h"
 #include "cli/stats_text.h"
 
@@ -25,6 +29,9 @@ th, td { padding: .15rem .6rem; text-align: right; border-bottom: 1px solid #ccc
 thead th { border-bottom: 2px solid #111; vertical-align: bottom; }
 tbody tr:nth-child(even) { background: #f3f3f3; }
 .sentences p { margin: .25rem 0; }
+h3 { font-size: 1.05rem; margin: 1.25rem 0 .35rem; }
+h4 { font-size: .95rem; margin: .5rem 0 .25rem; }
+.side-by-side { display: flex; flex-wrap: wrap; gap: 0 2rem; }
 .note { font-weight: bold; }
 .missing { font-style: italic; }
 @media (max-width: 40rem) {
@@ -72,8 +79,8 @@ std::string Sentences(const std::vector<std::string>& sentences) {
   return html + "</div>\n";
 }
 
-std::string StatisticsSection(const ChartSource& source) {
-  const ChartData data = source.Data();
+std::string StatisticsSection(const DrawingWindow& window) {
+  const ChartData data = ChartDataOf(window);
   const GameTypeInfo& game = *data.game;
   const DrawingStatistics stats =
       ComputeStatistics({game.mainNumbers, data.highest, game.digitGame}, data.values);
@@ -99,32 +106,92 @@ std::string Figure(const Chart& chart, const std::string& id) {
   return "<figure id=\"" + id + "\">\n" + ChartSvg(chart, {false, id}) + "</figure>\n";
 }
 
-std::string ChartsSection(const ChartSource& source) {
-  const ChartData data = source.Data();
+std::string ChartsSection(const DrawingWindow& window) {
+  const ChartData data = ChartDataOf(window);
   std::string html = "<section id=\"charts\">\n<h2>Charts</h2>\n";
   for (ChartKind kind : {ChartKind::kCounts, ChartKind::kGaps, ChartKind::kSums,
                          ChartKind::kPositions, ChartKind::kHits}) {
     const std::string word(ChartKindWord(kind));
     html += Figure(BuildChart(data, {kind}), "chart-" + word);
-    if (kind == ChartKind::kCounts && data.game->bonusBall && source.BonusHighest() > 0) {
-      html += Figure(BuildChart(data, {kind, true, source.BonusHighest()}), "chart-bonus-counts");
+    if (kind == ChartKind::kCounts && data.game->bonusBall && BonusHighest(window) > 0) {
+      html += Figure(BuildChart(data, {kind, true, BonusHighest(window)}), "chart-bonus-counts");
     }
   }
   return html + "</section>\n";
 }
 
-// The place of the pattern tables (odd and even, low and high, runs and the
-// like), made by the pattern check of the same drawings; until that check
-// exists the section says there are none.
-std::string PatternsSection() {
-  return "<section id=\"patterns\">\n<h2>Patterns</h2>\n<p class=\"missing\">No pattern tables "
-         "in this version of krv.</p>\n</section>\n";
+// Pairs in the pattern tables: the most and the least often drawn together.
+constexpr size_t kPairsShown = 10;
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string LevelsTable(const std::vector<LevelCount>& levels, const std::string& header) {
+  std::vector<HtmlRow> rows;
+  for (const LevelCount& level : levels) {
+    rows.push_back(
+        {std::to_string(level.level), std::to_string(level.count), FixedText(level.expected, 2)});
+  }
+  return HtmlTable({header, "DRAWINGS", "EXPECTED"}, rows);
+}
+
+std::string PairsTable(const std::vector<const PairCount*>& pairs) {
+  std::vector<HtmlRow> rows;
+  for (const PairCount* pair : pairs) {
+    rows.push_back(
+        {TwoDigits(pair->first) + "-" + TwoDigits(pair->second), std::to_string(pair->count)});
+  }
+  return HtmlTable({"PAIR", "DRAWINGS"}, rows);
+}
+
+// The pattern tables of krv patterns over the same drawings.
+std::string PatternsSection(const DrawingWindow& window) {
+  const GameShape game = window.Shape();
+  const PatternTables t = ComputePatterns(game, window.Counted());
+  const std::string kind = game.digitGame ? "digits" : "numbers";
+  std::string html = "<section id=\"patterns\">\n<h2>Patterns</h2>\n<p>Of the main " + kind +
+                     " only" + (game.bonusBall ? "; the bonus ball stays apart" : "") + ".</p>\n";
+  html += "<h3>Sums</h3>\n<p>Mean " + FixedText(t.sums.mean, 2) + " (fair " +
+          FixedText(t.sums.fairMean, 2) + "), standard deviation " + FixedText(t.sums.sd, 2) +
+          " (fair " + FixedText(t.sums.fairSd, 2) + "); the sums chart above shows each.</p>\n";
+  html += "<h3>Odd " + kind + " in a drawing</h3>\n" + LevelsTable(t.odd, "ODD");
+  html += "<h3>Low " + kind + " (" +
+          (game.digitGame ? std::string("0-4") : "1-" + std::to_string(game.highest / 2)) +
+          ") in a drawing</h3>\n" + LevelsTable(t.low, "LOW");
+  if (game.digitGame) {
+    std::vector<HtmlRow> rows;
+    for (const BoxCount& b : t.box) {
+      rows.push_back({std::string(BoxPatternName(b.pattern)), std::to_string(b.count),
+                      FixedText(b.expected, 2)});
+    }
+    html += "<h3>Box patterns: how the digits repeat</h3>\n" +
+            HtmlTable({"PATTERN", "DRAWINGS", "EXPECTED"}, rows);
+  } else {
+    html += "<h3>Neighbours</h3>\n<p>Drawings holding two neighbours n and n+1: " +
+            std::to_string(t.consecutive.count) + " (expected " +
+            FixedText(t.consecutive.expected, 2) + ").</p>\n";
+    html +=
+        "<h3>Numbers repeated from the drawing before</h3>\n" + LevelsTable(t.repeats, "REPEATED");
+    html += "<h3>Pairs drawn together</h3>\n<p>" + FixedText(t.expectedPair, 2) +
+            " drawings expected for each of the " + std::to_string(t.pairs.size()) +
+            " pairs.</p>\n";
+    // Most often first as the tables hold them; the least often from the end.
+    const size_t shown = std::min(kPairsShown, t.pairs.size() / 2);
+    std::vector<const PairCount*> most, least;
+    for (size_t i = 0; i < shown; ++i) {
+      most.push_back(&t.pairs[i]);
+      least.push_back(&t.pairs[t.pairs.size() - 1 - i]);
+    }
+    html += "<div class=\"side-by-side\">\n<div><h4>The " + std::to_string(shown) +
+            " most often</h4>\n" + PairsTable(most) + "</div>\n<div><h4>The " +
+            std::to_string(shown) + " least often</h4>\n" + PairsTable(least) + "</div>\n</div>\n";
+  }
+  return html + Sentences({kPatternsNote}) + "</section>\n";
 }
 
 }  // namespace
 
-std::string HtmlReport(const ChartSource& source) {
-  const ChartData data = source.Data();
+std::string HtmlReport(const DrawingWindow& window) {
+  const ChartData data = ChartDataOf(window);
   const Chart counts = BuildChart(data, {ChartKind::kCounts});
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -132,9 +199,9 @@ std::string HtmlReport(const ChartSource& source) {
       XmlEscaped(data.name) + ": statistics and charts</title>\n<style>" + kStyle +
       "</style>\n</head>\n<body>\n<main>\n<header>\n<h1>" + XmlEscaped(data.name) +
       "</h1>\n<p class=\"scope\">" + XmlEscaped(counts.scope) + "</p>\n</header>\n";
-  html += StatisticsSection(source);
-  html += ChartsSection(source);
-  html += PatternsSection();
+  html += StatisticsSection(window);
+  html += ChartsSection(window);
+  html += PatternsSection(window);
   return html + "</main>\n</body>\n</html>\n";
 }
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "cli/chart_source.h"
+#include "cli/drawing_window.h"
 
 namespace krv {
 
-std::string HtmlReport(const ChartSource& source);
+std::string HtmlReport(const DrawingWindow& window);
 
 }  // namespace krv

@@ -2,9 +2,9 @@
 #include <memory>
 #include <optional>
 
-#include "cli/chart_source.h"
 #include "cli/command_error.h"
 #include "cli/commands.h"
+#include "cli/drawing_window.h"
 #include "cli/html_report.h"
 #include "cli/output_file.h"
 
@@ -18,8 +18,8 @@ struct HtmlReportOptions {
 };
 
 int RunHtmlReport(const HtmlReportOptions& options, CommandContext& context) {
-  const ChartSource source = LoadChartSource(context.folder, options.name, options.last);
-  WriteOutput(options.html, HtmlReport(source), context);
+  const DrawingWindow window = LoadDrawingWindow(context.folder, options.name, options.last);
+  WriteOutput(options.html, HtmlReport(window), context);
   return kExitOk;
 }
 

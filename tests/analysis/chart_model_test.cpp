@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -230,12 +229,6 @@ TEST(ChartModel, TheBonusBallHasItsOwnCounts) {
 }
 
 TEST(FairDrawing, HandCountedDistributions) {
-  const std::vector<double> sums = DigitSumProbabilities(3);
-  ASSERT_EQ(sums.size(), 28u);
-  EXPECT_NEAR(sums[0], 0.001, 1e-15);
-  EXPECT_NEAR(sums[13], 0.075, 1e-15);
-  EXPECT_NEAR(sums[27], 0.001, 1e-15);
-  EXPECT_NEAR(std::accumulate(sums.begin(), sums.end(), 0.0), 1, 1e-12);
   // 2 of {1, 2, 3}: the smaller is 1, 1, 2; the larger 2, 3, 3.
   const Moments smaller = SortedPositionMoments(1, 2, 3);
   EXPECT_NEAR(smaller.mean, 4.0 / 3, 1e-12);

@@ -310,7 +310,21 @@ TEST_F(CliCharts, TheReportHoldsTheStatisticsAndEveryChartWithoutOutsideReferenc
   EXPECT_EQ(html.find("href"), std::string::npos);
   EXPECT_EQ(html.find("src="), std::string::npos);
   EXPECT_FALSE(std::regex_search(html, std::regex("url\\([^#]")));
-  EXPECT_NE(html.find("id=\"patterns\""), std::string::npos);
+  // The pattern tables of the same 25 drawings: 1 2 3 4 7 fifteen times,
+  // then 5 6 7 8 9 ten times. Each holds 3 odd numbers of the 8 in 1-15,
+  // against 25 C(8,3) C(7,2) / C(15,5) = 9.79 expected; 23 of the 24
+  // drawings after another repeat all 5, one (the change) only the 7.
+  EXPECT_NE(html.find("<h3>Odd numbers in a drawing</h3>"), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>3</td><td>25</td><td>9.79</td></tr>"), std::string::npos);
+  EXPECT_NE(html.find("Drawings holding two neighbours n and n+1: 25 (expected "),
+            std::string::npos);
+  const size_t repeats = html.find("<h3>Numbers repeated from the drawing before</h3>");
+  ASSERT_NE(repeats, std::string::npos);
+  EXPECT_NE(html.find("<tr><td>1</td><td>1</td>", repeats), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>5</td><td>23</td>", repeats), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>01-02</td><td>15</td></tr>"), std::string::npos);
+  EXPECT_NE(html.find("Many tables give some large differences by chance alone"),
+            std::string::npos);
 }
 
 TEST_F(CliCharts, StatsChartDrawsBarsFittedToColumns) {

@@ -54,7 +54,7 @@ for expected in "P3" "3-digit game; 40 drawings, 2024-01-01 to 2024-02-12" \
   "Uniformity of position 1: chi-square 360.00, 9 degrees of freedom, p &lt; 0.0001" \
   "Past frequencies do not change the odds of the next drawing." \
   "P3: times each digit was drawn in each position" "P3: hit chart of the last 25 drawings" \
-  "Patterns"; do
+  "Box patterns: how the digits repeat" "Many tables give some large differences"; do
   grep -qF -- "$expected" <<<"$text" || e2e_fail "the page does not read: $expected"
 done
 [ "$(grep -o '<svg ' <<<"$dom" | wc -l)" -eq 5 ] || e2e_fail "not five charts in the page"
