@@ -4,11 +4,12 @@
 # and file for `cpack -G DEB` (dpkg-shlibdeps), man-db for the manual pages,
 # libcli11-dev, libboost-math-dev and nlohmann-json3-dev for krv; strace
 # for the crash-point tests; librsvg2-bin and chromium to look at the
-# charts and the HTML report in the tests.
+# charts and the HTML report in the tests, imagemagick to read their pixels
+# and libxml2-utils (xmllint) to check that the SVG files are well formed.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
   libclang-rt-dev clang-tidy clang-format libcli11-dev libboost-math-dev nlohmann-json3-dev dpkg-dev file
-  man-db strace librsvg2-bin chromium)
+  man-db strace librsvg2-bin chromium imagemagick libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -94,32 +94,52 @@ bool LottoFieldHolds(std::string_view fields, int field, int number) {
   return fields.substr(start, 2) == TwoDigits(number);
 }
 
+std::vector<HitChartRow> HitChartRows(int gameType, int highest, std::span<const Drawing> window) {
+  std::vector<HitChartRow> rows;
+  if (gameType == 3 || gameType == 4) {
+    const int positions = gameType == 4 ? 4 : 3;
+    for (int p = 0; p < positions; ++p) {
+      for (char digit = '0'; digit <= '9'; ++digit) {
+        HitChartRow row{p + 1, digit - '0', {}};
+        for (const Drawing& drawing : window) {
+          const std::string_view first4 = std::string_view(drawing.numbers).substr(0, 4);
+          row.hits.push_back(static_cast<size_t>(p) < first4.size() && first4[p] == digit);
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+    return rows;
+  }
+  std::vector<std::string> fields;
+  for (const Drawing& drawing : window) fields.push_back(LottoChartFields(drawing.numbers));
+  // The main numbers only: the bonus ball is never charted.
+  const int charted = NumbersPerGame(gameType);
+  // Row labels are two digits, so no row goes beyond 99.
+  for (int number = 1; number <= std::min(highest, 99); ++number) {
+    HitChartRow row{0, number, {}};
+    for (const std::string& drawing : fields) {
+      bool hit = false;
+      for (int field = 1; field <= charted && !hit; ++field)
+        hit = LottoFieldHolds(drawing, field, number);
+      row.hits.push_back(hit);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 std::optional<std::string> HitChartReport(std::string_view databaseName, int gameType, int highest,
                                           std::span<const Drawing> drawings) {
   if (!AllDated(drawings)) return std::nullopt;
   const std::span<const Drawing> window = HitChartWindow(drawings);
   const int columns = static_cast<int>(window.size());
-  std::vector<std::string> fields;
-  for (const Drawing& drawing : window) fields.push_back(LottoChartFields(drawing.numbers));
-  // The main numbers only: the bonus ball is never charted.
-  const int charted = NumbersPerGame(gameType);
-
   ReportText report;
   WriteChartTitle(report, databaseName, std::to_string(columns));
   WriteRule(report);
   WriteLabels(report, columns);
   WriteRule(report);
-  // Row labels are two digits, so no row goes beyond 99.
-  for (int number = 1; number <= std::min(highest, 99); ++number) {
-    std::vector<bool> hits;
-    for (const std::string& drawing : fields) {
-      bool hit = false;
-      for (int field = 1; field <= charted && !hit; ++field)
-        hit = LottoFieldHolds(drawing, field, number);
-      hits.push_back(hit);
-    }
-    WriteRow(report, TwoDigits(number) + ")", hits);
-  }
+  for (const HitChartRow& row : HitChartRows(gameType, highest, window))
+    WriteRow(report, TwoDigits(row.number) + ")", row.hits);
   WriteChartEnd(report, databaseName);
   return report.Bytes();
 }
@@ -136,20 +156,15 @@ std::optional<std::string> DigitHitChartReport(std::string_view databaseName, in
   WriteChartTitle(report, databaseName, count);
   static constexpr std::string_view kPositionNames[] = {"FIRST DIGIT", "SECOND DIGIT",
                                                         "THIRD DIGIT", "FOURTH DIGIT"};
-  const int positions = gameType == 4 ? 4 : 3;
-  for (int p = 0; p < positions; ++p) {
-    const std::string_view name = kPositionNames[p];
-    report.Text(std::string(34, '-') + std::string(name) + std::string(80 - 34 - name.size(), '-'));
-    report.EndLine();
-    WriteLabels(report, columns);
-    for (char digit = '0'; digit <= '9'; ++digit) {
-      std::vector<bool> hits;
-      for (const Drawing& drawing : window) {
-        const std::string_view first4 = std::string_view(drawing.numbers).substr(0, 4);
-        hits.push_back(static_cast<size_t>(p) < first4.size() && first4[p] == digit);
-      }
-      WriteRow(report, std::string(1, digit) + ")", hits);
+  for (const HitChartRow& row : HitChartRows(gameType == 4 ? 4 : 3, 9, window)) {
+    if (row.number == 0) {
+      const std::string_view name = kPositionNames[row.position - 1];
+      report.Text(std::string(34, '-') + std::string(name) +
+                  std::string(80 - 34 - name.size(), '-'));
+      report.EndLine();
+      WriteLabels(report, columns);
     }
+    WriteRow(report, std::to_string(row.number) + ")", row.hits);
   }
   WriteChartEnd(report, databaseName);
   return report.Bytes();

@@ -38,6 +38,20 @@ std::string LottoChartFields(std::string_view numbers);
 // number.
 bool LottoFieldHolds(std::string_view fields, int field, int number);
 
+// One row of a chart: the number (or digit) and whether each drawing of
+// the window, oldest first, holds it.
+struct HitChartRow {
+  int position = 0;  // the 1-based digit position of a digit game's row; 0 for lotto
+  int number = 0;
+  std::vector<bool> hits;
+};
+
+// The rows of the chart of window (see HitChartWindow): for the lotto games
+// (5-8) the numbers 1 to highest (at most 99) in the main number fields, the
+// bonus ball never counted; for the digit games (3, 4) the digits 0-9 of
+// each position, position by position.
+std::vector<HitChartRow> HitChartRows(int gameType, int highest, std::span<const Drawing> window);
+
 // The printed lotto chart of a database of gameType (5-8) with the highest
 // number highest, rows 1 to highest; the bonus ball is never charted.
 // Nothing (no report) when a record of the file has an empty date.

@@ -14,6 +14,11 @@
 
 namespace krv {
 
+// The sentence under the tables, wherever they are shown.
+inline constexpr char kPatternsNote[] =
+    "Many tables give some large differences by chance alone, and none of them changes the odds "
+    "of the next drawing.";
+
 struct SumCount {
   int sum = 0;
   int count = 0;  // drawings whose main numbers add up to sum

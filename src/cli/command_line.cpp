@@ -118,6 +118,13 @@ Subcommand& Subcommand::AddFlag(std::string_view name, bool& into, std::string_v
   return *this;
 }
 
+Subcommand& Subcommand::Excludes(std::string_view option, std::string_view other) {
+  CLI::Option* first = parser_->app->get_option(std::string(option));
+  CLI::Option* second = parser_->app->get_option(std::string(other));
+  first->excludes(second);
+  return *this;
+}
+
 Subcommand& Subcommand::OnRun(CommandRun run) {
   CommandRun* chosen = chosen_;
   parser_->app->callback([chosen, run = std::move(run)] { *chosen = run; });

@@ -59,6 +59,8 @@ class Subcommand {
   Subcommand& AddRepeated(std::string_view name, std::vector<std::string>& into,
                           std::string_view help);
   Subcommand& AddFlag(std::string_view name, bool& into, std::string_view help);
+  // Two options already declared that cannot be given together.
+  Subcommand& Excludes(std::string_view option, std::string_view other);
   // The work to run when this subcommand is chosen.
   Subcommand& OnRun(CommandRun run);
 

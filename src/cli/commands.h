@@ -17,6 +17,8 @@ void AddReportCommands(CommandLine& line);
 // heat and positions.
 void AddTableCommands(CommandLine& line);
 void AddBacktestCommand(CommandLine& line);
+void AddChartCommand(CommandLine& line);
+void AddHtmlReportCommand(CommandLine& line);
 void AddCheckCommand(CommandLine& line);
 void AddPatternsCommand(CommandLine& line);
 void AddWheelCommand(CommandLine& line);

@@ -32,6 +32,8 @@ int ParseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostre
   AddTableCommands(line);
   AddStatsCommand(line);
   AddBacktestCommand(line);
+  AddChartCommand(line);
+  AddHtmlReportCommand(line);
   AddCheckCommand(line);
   AddPatternsCommand(line);
   AddWheelCommand(line);

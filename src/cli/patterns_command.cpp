@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "analysis/number_text.h"
 #include "analysis/patterns.h"
 #include "cli/command_error.h"
 #include "cli/commands.h"
 #include "cli/drawing_window.h"
-#include "cli/fixed_text.h"
 #include "cli/text_table.h"
 
 namespace krv {
@@ -20,9 +20,6 @@ namespace {
 
 using OrderedJson = nlohmann::ordered_json;
 
-constexpr char kManyTables[] =
-    "Many tables give some large differences by chance alone, and none of them changes the odds "
-    "of the next drawing.";
 constexpr size_t kPairsShown = 20;  // most and least often drawn together, in the text
 
 struct PatternsOptions {
@@ -145,7 +142,7 @@ void WriteText(const DrawingWindow& window, const PatternTables& t, std::ostream
       out << "The " << kPairsShown << " least often:\n" << PairsText(least);
     }
   }
-  out << "\n" << kManyTables << "\n";
+  out << "\n" << kPatternsNote << "\n";
 }
 
 int RunPatterns(const PatternsOptions& options, CommandContext& context) {

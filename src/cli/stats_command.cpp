@@ -2,7 +2,6 @@
 // gives, and one test of the counts against a fair drawing; the bonus ball
 // of the bonus-ball game has a table and a test of its own.
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -12,39 +11,20 @@
 #include "cli/data_access.h"
 #include "cli/game_names.h"
 #include "cli/shown_text.h"
+#include "cli/stats_text.h"
+#include "cli/terminal_bars.h"
 #include "cli/text_table.h"
 
 namespace krv {
 namespace {
-
-constexpr char kNoMemory[] = "Past frequencies do not change the odds of the next drawing.";
 
 struct StatsOptions {
   std::string name;
   std::optional<int> last;
   std::optional<int> bonusHighest;
   bool json = false;
+  bool chart = false;
 };
-
-std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-std::string PValueText(double p) {
-  if (p < 0.0001) return "p < 0.0001";
-  return "p = " + Fixed(p, 4);
-}
-
-// Why a test gives no p-value; empty when it gives one.
-std::string NoTestReason(const UniformityTest& test) {
-  if (test.holds) return {};
-  if (test.degreesOfFreedom < 1) return "only one number can be drawn";
-  return "each number is expected " + Fixed(test.expected, 2) +
-         " times, and the chi-square test needs at least " + Fixed(kFewestExpectedForTest, 0) +
-         "; take more drawings";
-}
 
 Json TestJson(const UniformityTest& test, bool digits) {
   Json item = Json::object();
@@ -56,16 +36,6 @@ Json TestJson(const UniformityTest& test, bool digits) {
   const std::string reason = NoTestReason(test);
   item["noPValue"] = reason.empty() ? Json(nullptr) : Json(reason);
   return item;
-}
-
-// "chi-square 12.30 ..., 41 degrees of freedom, p = 0.9900"; in place of
-// the p-value why there is none.
-std::string TestText(const UniformityTest& test, const char* correction) {
-  if (test.degreesOfFreedom < 1) return "no test: " + NoTestReason(test);
-  std::string text = "chi-square " + Fixed(test.statistic, 2) + correction + ", " +
-                     std::to_string(test.degreesOfFreedom) + " degrees of freedom";
-  return text +
-         (test.holds ? ", " + PValueText(test.pValue) : "; no p-value: " + NoTestReason(test));
 }
 
 // The rows of numbers (or digits) of a table: times drawn, expected, gaps.
@@ -182,15 +152,8 @@ int RunStats(const StatsOptions& options, CommandContext& output) {
   out << ShownName(database.entry.name) << ": " << GamePhrase(info);
   if (!info.digitGame) out << ", numbers 1-" << database.highest;
   out << "; the last " << stats.drawings << " of " << total << " drawings\n";
-  out << table.Text() << "\n";
-  for (const UniformityTest& test : stats.tests) {
-    if (info.digitGame) {
-      out << "Uniformity of position " << test.position << ": " << TestText(test, "");
-    } else {
-      out << "Uniformity: " << TestText(test, " (corrected for drawing without replacement)");
-    }
-    out << "\n";
-  }
+  out << (options.chart ? StatsBars(database, values, total - used) : table.Text()) << "\n";
+  for (const std::string& line : TestSentences(stats, info.digitGame)) out << line << "\n";
   if (bonusRange) {
     out << "\nBonus ball 1-" << bonusRange->highest << " (" << bonusFrom << ")\n"
         << NumbersTable(bonus, "BONUS", "number", false).Text() << "\n"
@@ -212,6 +175,8 @@ void AddStatsCommand(CommandLine& line) {
            "The highest bonus ball B, for its table and test over 1..B "
            "(default: the highest bonus in the file)")
       .AddFlag("--json", options->json, "Write the statistics as JSON")
+      .AddFlag("--chart", options->chart, "The counts as bars, fitted to the terminal")
+      .Excludes("--json", "--chart")
       .OnRun([options](CommandContext& o) { return RunStats(*options, o); });
 }
 
