@@ -51,7 +51,7 @@ shot_check "$work/phone.png" 390 2400
 dom="$(browse --dump-dom)"
 text="$(sed -e 's/<[^>]*>/ /g' <<<"$dom")"
 for expected in "P3" "3-digit game; 40 drawings, 2024-01-01 to 2024-02-12" \
-  "Uniformity of position 1: chi-square 360.00, 9 degrees of freedom, p &lt; 0.0001" \
+  "Uniformity of position 1: chi-square 360.00, 9 degrees of freedom; no p-value: each number is expected 4.00 times" \
   "Past frequencies do not change the odds of the next drawing." \
   "P3: times each digit was drawn in each position" "P3: hit chart of the last 25 drawings" \
   "Box patterns: how the digits repeat" "Many tables give some large differences"; do
