@@ -103,6 +103,7 @@ krv::GameShape ShapeOf(const krv::Database& database) {
 double TimeProcess(const std::string& krv, std::vector<std::string> args) {
   args.insert(args.begin(), krv);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -120,6 +120,7 @@ std::optional<Clock::duration> TimeKrvProcess(const std::string& krv,
                                               std::vector<std::string> args) {
   args.insert(args.begin(), krv);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -56,6 +56,7 @@ int RunKrv(const std::string& krv, const std::vector<std::string>& args, const c
   std::vector<std::string> words{krv};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -68,6 +69,33 @@ int RunKrv(const std::string& krv, const std::vector<std::string>& args, const c
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The wheel krv wheel --json printed: its tickets, numbered from 0, and its
+// "verified" value as printed.
+struct PrintedWheel {
+  std::vector<krv::Ticket> tickets;
+  std::string verified;
+};
+
+// Reads the wheel from the file krv printed it to; nothing, with the reason,
+// when the file is not such JSON.
+std::optional<PrintedWheel> ReadPrintedWheel(const char* path, std::string& reason) {
+  try {
+    std::ifstream in(path);
+    const nlohmann::json json = nlohmann::json::parse(in);
+    PrintedWheel wheel;
+    for (const auto& row : json.at("tickets")) {
+      krv::Ticket t;
+      for (int n : row) t.push_back(n - 1);
+      wheel.tickets.push_back(std::move(t));
+    }
+    wheel.verified = json.at("verified").dump();
+    return wheel;
+  } catch (const nlohmann::json::exception& e) {
+    reason = e.what();
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -92,16 +120,15 @@ int main() {
       bench::PrintMissing(name, "krv wheel failed with status " + std::to_string(status));
       continue;
     }
-    std::ifstream in("wheel.json");
-    const nlohmann::json json = nlohmann::json::parse(in);
-    std::vector<krv::Ticket> tickets;
-    for (const auto& row : json["tickets"]) {
-      krv::Ticket t;
-      for (int n : row) t.push_back(n - 1);
-      tickets.push_back(std::move(t));
+    std::string reason;
+    const std::optional<PrintedWheel> printed = ReadPrintedWheel("wheel.json", reason);
+    if (!printed) {
+      bench::PrintMissing(name, "krv wheel printed no wheel: " + reason);
+      continue;
     }
+    const std::vector<krv::Ticket>& tickets = printed->tickets;
     std::fprintf(stderr, "%s: %zu tickets, verified %s, %.0f ms\n", name.c_str(), tickets.size(),
-                 json["verified"].dump().c_str(), ms);
+                 printed->verified.c_str(), ms);
     const double size = static_cast<double>(tickets.size());
     if (c.bestKnown > 0) {
       bench::PrintFigure(

@@ -194,7 +194,8 @@ PatternTables ComputePatterns(const GameShape& game, std::span<const std::vector
   }
 
   const int top = std::min(h, kLargestNumber);
-  std::vector<int> pairCounts(static_cast<size_t>((top + 1) * (top + 1)), 0);
+  const size_t width = static_cast<size_t>(top) + 1;  // pair (a, b) at a * width + b
+  std::vector<int> pairCounts(width * width, 0);
   NumberSet before;
   std::vector<int> numbers;
   tables.repeats = Levels(k);
@@ -219,7 +220,7 @@ PatternTables ComputePatterns(const GameShape& game, std::span<const std::vector
     }
     before = set;
     for (size_t a = 0; a < numbers.size(); ++a) {
-      const size_t row = static_cast<size_t>(numbers[a]) * static_cast<size_t>(top + 1);
+      const size_t row = static_cast<size_t>(numbers[a]) * width;
       for (size_t b = a + 1; b < numbers.size(); ++b) {
         ++pairCounts[row + static_cast<size_t>(numbers[b])];
       }
@@ -236,7 +237,8 @@ PatternTables ComputePatterns(const GameShape& game, std::span<const std::vector
   tables.consecutive.expected = d * (1 - noNeighbours);
   for (int a = 1; a <= top; ++a) {
     for (int b = a + 1; b <= top; ++b) {
-      tables.pairs.push_back({a, b, pairCounts[static_cast<size_t>(a * (top + 1) + b)]});
+      tables.pairs.push_back(
+          {a, b, pairCounts[static_cast<size_t>(a) * width + static_cast<size_t>(b)]});
     }
   }
   std::stable_sort(tables.pairs.begin(), tables.pairs.end(),

@@ -13,6 +13,12 @@ namespace {
 constexpr int kLargestNumber = 99;
 using Word = std::uint64_t;
 constexpr size_t kWordBits = 64;
+constexpr size_t kNumberSlots = kLargestNumber + 1;  // numbers 0 to kLargestNumber
+
+// Where main number n with bonus ball b is counted in mainWithBonus.
+size_t MainWithBonusAt(int n, int b) {
+  return static_cast<size_t>(n) * kNumberSlots + static_cast<size_t>(b);
+}
 
 // For each number, which drawings hold it: bit d of the number's row is set
 // when drawing d holds it. Matching a ticket is then adding up its numbers'
@@ -25,7 +31,7 @@ struct DrawnBits {
   std::vector<int> bonusOf;   // each drawing's bonus ball, 0 when it has none
   std::array<int, kLargestNumber + 1> bonusTimes{};  // drawings with each bonus ball
   std::array<int, kLargestNumber + 1> mainTimes{};   // drawings holding each main number
-  // Drawings holding main number n with bonus ball b, at n * 100 + b.
+  // Drawings holding main number n with bonus ball b, at MainWithBonusAt(n, b).
   std::vector<int> mainWithBonus;
 
   const Word* MainRow(int number) const {
@@ -40,10 +46,10 @@ DrawnBits IndexDrawings(const GameShape& game, std::span<const std::vector<int>>
   DrawnBits bits;
   bits.drawings = drawings.size();
   bits.words = (drawings.size() + kWordBits - 1) / kWordBits;
-  bits.mains.assign((kLargestNumber + 1) * bits.words, 0);
-  bits.bonuses.assign((kLargestNumber + 1) * bits.words, 0);
+  bits.mains.assign(kNumberSlots * bits.words, 0);
+  bits.bonuses.assign(kNumberSlots * bits.words, 0);
   bits.bonusOf.assign(drawings.size(), 0);
-  bits.mainWithBonus.assign((kLargestNumber + 1) * (kLargestNumber + 1), 0);
+  bits.mainWithBonus.assign(kNumberSlots * kNumberSlots, 0);
   const size_t k = static_cast<size_t>(game.numbers);
   for (size_t d = 0; d < drawings.size(); ++d) {
     const std::vector<int>& values = drawings[d];
@@ -63,7 +69,7 @@ DrawnBits IndexDrawings(const GameShape& game, std::span<const std::vector<int>>
       if (held & bit) continue;  // a number twice counts once
       held |= bit;
       ++bits.mainTimes[static_cast<size_t>(n)];
-      if (b != 0) ++bits.mainWithBonus[static_cast<size_t>(n * (kLargestNumber + 1) + b)];
+      if (b != 0) ++bits.mainWithBonus[MainWithBonusAt(n, b)];
     }
   }
   return bits;
@@ -99,8 +105,7 @@ LottoTicketResult CheckLotto(const GameShape& game, const DrawnBits& bits, const
     rows.push_back(bits.MainRow(n));
     timesHeld += bits.mainTimes[static_cast<size_t>(n)];
     if (bonusKnown) {
-      timesHeldWithBonus +=
-          bits.mainWithBonus[static_cast<size_t>(n * (kLargestNumber + 1) + bonus)];
+      timesHeldWithBonus += bits.mainWithBonus[MainWithBonusAt(n, bonus)];
     }
   }
   const int most = static_cast<int>(rows.size());

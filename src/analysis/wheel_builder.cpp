@@ -126,11 +126,11 @@ BuiltWheel Split(const WheelShape& shape, double seconds, uint64_t seed,
   const WheelShape first{bestA, k, {t, t}}, second{v - bestA, k, {t, rest}};
   // A built-in design takes no time: the other group then has all of it.
   const bool designed = KnownDesign(first).has_value();
-  const BuiltWheel one = Build(first, seconds / 2, seed, deadline);
+  BuiltWheel one = Build(first, seconds / 2, seed, deadline);
   if (one.failure != WheelFailure::kNone) return one;
-  const BuiltWheel two = Build(second, designed ? seconds : seconds / 2, seed, deadline);
+  BuiltWheel two = Build(second, designed ? seconds : seconds / 2, seed, deadline);
   if (two.failure != WheelFailure::kNone) return two;
-  BuiltWheel built = one;
+  BuiltWheel built = std::move(one);
   built.knownDesign = false;
   built.stoppedByClock |= two.stoppedByClock;
   for (Ticket ticket : two.tickets) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "analysis/wheel_cover.h"
 
@@ -25,8 +26,8 @@ class Annealer {
 
   SearchResult Run(std::vector<Ticket> wheel) {
     SearchResult result;
-    result.tickets = wheel;
-    Load(wheel);
+    result.tickets = std::move(wheel);
+    Load(result.tickets);
     int failures = 0;
     while (!OutOfTime() && result.tickets.size() > std::max<uint64_t>(1, limits_.target)) {
       DropOne();

@@ -285,6 +285,7 @@ void ReadPart(std::string_view text, char separator, const RowReader& prototype,
 bool IsHeaderRow(const std::vector<std::string_view>& first,
                  const std::vector<std::vector<std::string>>& below, std::string_view dateFormat) {
   std::vector<FieldKind> kinds;
+  kinds.reserve(first.size());
   for (std::string_view field : first) kinds.push_back(KindOfField(field, dateFormat));
   if (std::count(kinds.begin(), kinds.end(), FieldKind::Date) > 0) return false;
   const size_t texts = static_cast<size_t>(std::count(kinds.begin(), kinds.end(), FieldKind::Text));

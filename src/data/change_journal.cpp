@@ -173,7 +173,7 @@ FileResult FileSetChange::Commit() {
 
 FileResult CompleteChangeJournal(const DataFolder& folder) {
   std::string text;
-  const FileResult read = ReadFileText(folder, kJournalFileName, false, text, 1 << 20);
+  FileResult read = ReadFileText(folder, kJournalFileName, false, text, 1 << 20);
   if (read.error == std::errc::no_such_file_or_directory) return {};
   if (!read.ok()) return read;
   const std::optional<std::vector<Step>> steps = ParseJournal(text);

@@ -93,6 +93,7 @@ TEST(AnalysisStatistics, TheTestNeedsFiveExpectedDrawingsOfEachNumber) {
   };
   for (const Case c : {Case{49, false}, Case{50, true}}) {
     std::vector<std::vector<int>> drawings;
+    drawings.reserve(static_cast<size_t>(c.drawings));
     for (int i = 0; i < c.drawings; ++i) drawings.push_back({i % 10 + 1});
     const UniformityTest test = ComputeStatistics({1, 10, false}, drawings).tests[0];
     EXPECT_EQ(test.holds, c.holds) << c.drawings;

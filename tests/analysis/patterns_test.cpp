@@ -12,6 +12,7 @@ namespace {
 
 std::vector<int> CountsOf(const std::vector<LevelCount>& levels) {
   std::vector<int> counts;
+  counts.reserve(levels.size());
   for (const LevelCount& level : levels) counts.push_back(level.count);
   return counts;
 }
@@ -176,6 +177,7 @@ TEST(AnalysisPatterns, ExpectationsMatchAnEnumerationOfASmallGame) {
 
   // Every 3-digit string once: counts and expectations of the digit tables agree.
   std::vector<std::vector<int>> strings;
+  strings.reserve(1000);
   for (int v = 0; v < 1000; ++v) strings.push_back({v / 100, v / 10 % 10, v % 10});
   const PatternTables d = ComputePatterns({3, 9, true, false}, strings);
   for (const std::vector<LevelCount>* table : {&d.odd, &d.low}) {

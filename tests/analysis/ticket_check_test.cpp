@@ -184,6 +184,7 @@ TEST(AnalysisTicketCheck, ExpectationsMatchAnEnumerationOfASmallGame) {
   // Every 3-digit string once: each ticket hits straight once and boxed as
   // often as its digits have orders.
   std::vector<std::vector<int>> strings;
+  strings.reserve(1000);
   for (int v = 0; v < 1000; ++v) strings.push_back({v / 100, v / 10 % 10, v % 10});
   const std::vector<Ticket> digits = {Numbers({3, 4, 7}), Numbers({3, 3, 7}), Numbers({7, 7, 7})};
   const std::vector<DigitTicketResult> hits = CheckDigitTickets(kPick3, strings, digits);

@@ -30,6 +30,7 @@ void CreateDatabase(const Game& game) {
   std::vector<std::string> args{"krv", "create", "GAME", "--type", game.type};
   if (*game.highest != '\0') args.insert(args.end(), {"--highest", game.highest});
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   std::ostringstream out, err;
   ASSERT_EQ(RunKrv(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();

@@ -31,6 +31,7 @@ class CliOutput : public testing::KrvCliTest {
     for (int i = 0; i < 12; ++i) {
       std::string numbers;
       std::vector<int> values;
+      values.reserve(5);
       for (int j = 0; j < 5; ++j) values.push_back(1 + (7 * i + 4 * j) % 30);
       std::sort(values.begin(), values.end());
       char field[8];
@@ -338,7 +339,7 @@ TEST_F(CliOutput, HandEditedNamesComeOutAsValidJsonAndVisibleText) {
 }
 
 TEST_F(CliOutput, ALongNameIsCutInMessages) {
-  const std::string name(10 * 1024 * 1024, 'N');
+  const std::string name(size_t{10} * 1024 * 1024, 'N');
   WriteFile("LOTNAMES.KRV", "\"" + name + "\",\"9\",3\r\n");
   const testing::KrvResult result = Krv({"list"});
   EXPECT_EQ(result.status, 2);

@@ -53,7 +53,7 @@ std::string DrawOnTerminal(const char* term,
     (void)!write(STDOUT_FILENO, "<end>", 5);
     _exit(0);
   }
-  const std::string got = ReadUntil(master, "<end>");
+  std::string got = ReadUntil(master, "<end>");
   close(master);
   int status = 0;
   waitpid(pid, &status, 0);
