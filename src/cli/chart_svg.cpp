@@ -114,6 +114,7 @@ std::vector<SlotPlace> SlotPlaces(const Chart& chart) {
   }
   const double unit = (kWidth - kLeft - kRight) / std::max(units, 1.0);
   std::vector<SlotPlace> places;
+  places.reserve(starts.size());
   for (double start : starts) places.push_back({kLeft + start * unit, unit});
   return places;
 }

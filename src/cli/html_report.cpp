@@ -127,6 +127,7 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 std::string LevelsTable(const std::vector<LevelCount>& levels, const std::string& header) {
   std::vector<HtmlRow> rows;
+  rows.reserve(levels.size());
   for (const LevelCount& level : levels) {
     rows.push_back(
         {std::to_string(level.level), std::to_string(level.count), FixedText(level.expected, 2)});
@@ -136,6 +137,7 @@ std::string LevelsTable(const std::vector<LevelCount>& levels, const std::string
 
 std::string PairsTable(const std::vector<const PairCount*>& pairs) {
   std::vector<HtmlRow> rows;
+  rows.reserve(pairs.size());
   for (const PairCount* pair : pairs) {
     rows.push_back(
         {TwoDigits(pair->first) + "-" + TwoDigits(pair->second), std::to_string(pair->count)});
