@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/ascii_text.h"
+
 namespace krv {
 namespace {
 
@@ -41,7 +43,7 @@ Fields SplitFields(std::string_view text) {
     }
     if (c == '-' || c == ',') {
       if (marked || result.fields.empty()) {
-        result.reason = "a number is missing before \"" + std::string(1, c) + "\"";
+        result.reason = "a number is missing before " + QuotedText(std::string_view(&c, 1));
         break;
       }
       marked = true;
@@ -49,7 +51,7 @@ Fields SplitFields(std::string_view text) {
     } else if (IsBlank(c)) {
       separated = true;
     } else {
-      result.reason = "\"" + std::string(1, c) + "\" is not part of a number";
+      result.reason = QuotedText(std::string_view(&c, 1)) + " is not part of a number";
       break;
     }
     ++i;
@@ -83,7 +85,7 @@ TicketReading ReadDigits(std::string_view text, const GameShape& game) {
   } else {
     for (const std::string_view field : split.fields) {
       if (field.size() != 1) {
-        return Refused("\"" + std::string(field) + "\" is not one digit 0-9");
+        return Refused(QuotedText(field) + " is not one digit 0-9");
       }
       ticket.numbers.push_back(field[0] - '0');
     }

@@ -123,7 +123,11 @@ std::string ChartsSection(const DrawingWindow& window) {
 // Pairs in the pattern tables: the most and the least often drawn together.
 constexpr size_t kPairsShown = 10;
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  std::string text(value < 10 ? "0" : "");
+  text += std::to_string(value);
+  return text;
+}
 
 std::string LevelsTable(const std::vector<LevelCount>& levels, const std::string& header) {
   std::vector<HtmlRow> rows;

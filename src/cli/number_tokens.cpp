@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/ascii_text.h"
+
 namespace krv {
 namespace {
 
@@ -90,8 +92,8 @@ std::string Printable(std::string_view text) {
 
 std::string Shown(std::string_view text) {
   constexpr size_t kMost = 40;
-  if (text.size() <= kMost) return "\"" + Printable(text) + "\"";
-  return "\"" + Printable(text.substr(0, kMost)) + "...\"";
+  if (text.size() <= kMost) return QuotedText(Printable(text));
+  return QuotedText(Printable(text.substr(0, kMost)) + "...");
 }
 
 }  // namespace krv

@@ -5,6 +5,7 @@
 
 #include "analysis/picks.h"
 #include "cli/command_error.h"
+#include "data/ascii_text.h"
 
 namespace krv {
 
@@ -91,7 +92,7 @@ TicketLine ParseTicketLine(std::string_view line) {
   for (std::string_view part : Split(line, "-, \t\r")) {
     const std::optional<int> n = NumberOf(part);
     if (!n) {
-      ticket.problem = "\"" + std::string(part) + "\" is not a number 1-99";
+      ticket.problem = QuotedText(part) + " is not a number 1-99";
       return ticket;
     }
     ticket.numbers.push_back(*n);

@@ -28,4 +28,13 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The text between double quotes, built by appending: GCC 12's optimiser
+// warns (-Wrestrict, wrongly) of a literal put before a temporary string.
+inline std::string QuotedText(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
+}
+
 }  // namespace krv
