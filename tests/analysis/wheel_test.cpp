@@ -242,7 +242,7 @@ TEST(WheelTriples, CoverReachesTheSteinerQuadrupleSystems) {
     for (int a = 0; a < c.numbers; ++a)
       for (int b = a + 1; b < c.numbers; ++b)
         for (int d = b + 1; d < c.numbers; ++d) request.required.push_back({a, b, d});
-    request.moves = 20'000'000;
+    request.moves = 4'000'000;
     const TripleCoverResult result = CoverTriples(request);
     EXPECT_EQ(result.tickets.size(), c.smallest);
     EXPECT_TRUE(CheckWheel({c.numbers, 4, {3, 3}}, result.tickets, 2).holds);
@@ -264,16 +264,36 @@ TEST(WheelTriples, ACoverOfTuranTriplesIsAThreeIfFourWheel) {
   }
 }
 
-TEST(WheelBuilder, ThreeIfSixOfFortyNineSplitsAndProves) {
+TEST(WheelTriples, TwentySevenNumbersThreeIfFourBelowTheFourSetSearch) {
+  // The 3-if-4 part of 49 numbers 3 if 6: the search over every 4-set of
+  // 27 numbers stalls at 108 tickets; the cover of Turan's triples gets
+  // below it within a fixed allowance.
+  TripleCoverRequest request;
+  request.numbers = 27;
+  request.pick = 6;
+  request.required = TuranTriples(27);
+  request.moves = 5'000'000;
+  const TripleCoverResult result = CoverTriples(request);
+  EXPECT_LT(result.tickets.size(), 108u);
+  EXPECT_TRUE(CheckWheel({27, 6, {3, 4}}, result.tickets, 2).holds);
+}
+
+TEST(WheelTriples, FortyNineNumbersThreeIfSixSplitAndProved) {
   // 22 numbers with the Steiner system's 77 tickets and 27 with a cover of
   // Turan's triples: every drawing of six has three among the 22 or four
-  // among the 27. The former search over every 4-set stopped at 185
-  // tickets in 20 seconds; three seconds of this route do better.
+  // among the 27. (Not among the WheelBuilder tests that also run under
+  // ThreadSanitizer: slowed down that much, three seconds would not even
+  // size the split.)
   const WheelShape shape{49, 6, {3, 6}};
   const BuiltWheel built = BuildWheel({shape, 3, 1});
   ASSERT_EQ(built.failure, WheelFailure::kNone);
-  EXPECT_LT(built.tickets.size(), 185u);
   EXPECT_TRUE(CheckWheel(shape, built.tickets, 4).holds);
+  const auto inFirst = std::count_if(built.tickets.begin(), built.tickets.end(),
+                                     [](const Ticket& t) { return t.back() < 22; });
+  const auto inSecond = std::count_if(built.tickets.begin(), built.tickets.end(),
+                                      [](const Ticket& t) { return t.front() >= 22; });
+  EXPECT_EQ(inFirst, 77);
+  EXPECT_EQ(inFirst + inSecond, static_cast<long>(built.tickets.size()));
 }
 
 }  // namespace
