@@ -25,7 +25,7 @@ constexpr int kAttempts = 16;
 constexpr uint64_t kSplitAbove = 2'000'000;
 // The moves a triple-cover search looks at in a second on one core, and the
 // searches run side by side.
-constexpr double kTripleMovesPerSecond = 8e6;
+constexpr double kTripleMovesPerSecond = 6e6;
 constexpr int kTripleSearches = 4;
 
 void Sort(std::vector<Ticket>& tickets) {
