@@ -8,6 +8,7 @@
 #include "analysis/wheel_designs.h"
 #include "analysis/wheel_greedy.h"
 #include "analysis/wheel_search.h"
+#include "analysis/wheel_triples.h"
 
 namespace krv {
 
@@ -22,6 +23,10 @@ constexpr double kStepsPerSecond = 60e6;
 constexpr int kAttempts = 16;
 // Beyond this many M-sets a shape that allows it is split in two.
 constexpr uint64_t kSplitAbove = 2'000'000;
+// The moves a triple-cover search looks at in a second on one core, and the
+// searches run side by side.
+constexpr double kTripleMovesPerSecond = 6e6;
+constexpr int kTripleSearches = 4;
 
 void Sort(std::vector<Ticket>& tickets) {
   for (Ticket& t : tickets) std::sort(t.begin(), t.end());
@@ -96,6 +101,44 @@ BuiltWheel Search(const WheelShape& shape, double seconds, uint64_t seed,
   return built;
 }
 
+// Whether a 3-if-4 wheel is built through Turan's triples.
+bool ThroughTriples(const WheelShape& shape) {
+  return shape.guarantee.match == 3 && shape.guarantee.drawn == 4 &&
+         shape.numbers <= kTripleCoverMostNumbers && shape.pick < shape.numbers;
+}
+
+// A 3-if-4 wheel as a cover of Turan's triples: several searches side by
+// side, search i with the seed seed * searches + i; of the smallest the one
+// of the lowest search wins.
+BuiltWheel CoverTuranTriples(const WheelShape& shape, double seconds, uint64_t seed,
+                             Clock::time_point deadline) {
+  TripleCoverRequest request;
+  request.numbers = shape.numbers;
+  request.pick = shape.pick;
+  request.required = TuranTriples(shape.numbers);
+  request.moves = static_cast<uint64_t>(seconds * kTripleMovesPerSecond);
+  request.deadline = deadline;
+  std::vector<TripleCoverResult> results(kTripleSearches);
+  auto run = [&](int i) {
+    TripleCoverRequest own = request;
+    own.seed = seed * kTripleSearches + static_cast<uint64_t>(i);
+    results[static_cast<size_t>(i)] = CoverTriples(own);
+  };
+  std::vector<std::thread> threads;
+  for (int i = 1; i < kTripleSearches; ++i) threads.emplace_back(run, i);
+  run(0);
+  for (std::thread& t : threads) t.join();
+  size_t winner = 0;
+  BuiltWheel built;
+  for (size_t i = 0; i < results.size(); ++i) {
+    built.stoppedByClock |= results[i].stoppedByClock;
+    if (results[i].tickets.size() < results[winner].tickets.size()) winner = i;
+  }
+  built.tickets = std::move(results[winner].tickets);
+  if (built.tickets.size() > kWheelMostTickets) return Failed(WheelFailure::kTooManyTickets);
+  return built;
+}
+
 // T if M with M >= 2T - 1: the first a numbers get a T-if-T wheel and the
 // other b = V - a a T-if-(M - T + 1) wheel. A drawing with x of its M
 // numbers among the first a has x >= T there, or else M - x >= M - T + 1
@@ -128,7 +171,11 @@ BuiltWheel Split(const WheelShape& shape, double seconds, uint64_t seed,
   const bool designed = KnownDesign(first).has_value();
   BuiltWheel one = Build(first, seconds / 2, seed, deadline);
   if (one.failure != WheelFailure::kNone) return one;
-  BuiltWheel two = Build(second, designed ? seconds : seconds / 2, seed, deadline);
+  // 3 if 4 (the part of 3 if 6) comes out smaller through Turan's triples
+  // than from the search over every 4-set.
+  const double left = designed ? seconds : seconds / 2;
+  BuiltWheel two = ThroughTriples(second) ? CoverTuranTriples(second, left, seed, deadline)
+                                          : Build(second, left, seed, deadline);
   if (two.failure != WheelFailure::kNone) return two;
   BuiltWheel built = std::move(one);
   built.knownDesign = false;

@@ -1,5 +1,6 @@
 // Building a wheel: a built-in design when the shape has one; for large
-// T-if-M shapes with M >= 2T - 1 a split of the numbers into two groups;
+// T-if-M shapes with M >= 2T - 1 a split of the numbers into two groups
+// (a 3-if-4 group built as a cover of Turan's triples, wheel_triples.h);
 // otherwise the greedy start, shrunk by several independent searches at
 // once. Every search is given a fixed allowance of work worked out from
 // the seconds, so the same seed gives the same wheel; the clock stops the

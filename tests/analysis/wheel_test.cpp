@@ -12,6 +12,7 @@
 #include "analysis/wheel_check.h"
 #include "analysis/wheel_designs.h"
 #include "analysis/wheel_shape.h"
+#include "analysis/wheel_triples.h"
 
 namespace krv {
 namespace {
@@ -194,6 +195,106 @@ TEST(WheelBuilder, StopsAGreedyStartThatOutlastsTheTime) {
   // 4 if 6 of 30 numbers: 593,775 sets, far too many for a greedy start in
   // a millisecond.
   EXPECT_EQ(BuildWheel({{30, 6, {4, 6}}, 0.001, 1}).failure, WheelFailure::kOutOfTime);
+}
+
+TEST(WheelTriples, TuranTriplesMeetEveryFourSet) {
+  // Hand counts: parts of 2, 2, 2 hold no triple inside a part and two
+  // triples "pair of P(i), one of P(i-1)" for each i; parts of 3, 3, 3 one
+  // triple inside each part and 3 * 3 = 9 across for each i; parts of
+  // 4, 3, 3: 4 + 1 + 1 inside, 6 * 3 + 3 * 4 + 3 * 3 across.
+  struct Case {
+    int numbers;
+    size_t triples;
+  };
+  const Case cases[] = {{3, 0}, {6, 6}, {9, 30}, {10, 45}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TuranTriples(c.numbers).size(), c.triples) << c.numbers;
+  }
+  // Every 4-set holds one of the triples, and none of them is redundant for
+  // it all: dropping any one leaves a 4-set without.
+  for (int v = 4; v <= 11; ++v) {
+    SCOPED_TRACE(v);
+    const std::vector<Triple> triples = TuranTriples(v);
+    std::vector<Ticket> asTickets;
+    asTickets.reserve(triples.size());
+    for (const Triple& t : triples) asTickets.push_back({t[0], t[1], t[2]});
+    const WheelShape shape{v, 3, {3, 4}};
+    EXPECT_TRUE(CheckWheel(shape, asTickets, 2).holds);
+    if (v >= 6) {
+      EXPECT_FALSE(CheckWheel(shape, Without(asTickets, 0), 2).holds);
+      EXPECT_FALSE(CheckWheel(shape, Without(asTickets, asTickets.size() - 1), 2).holds);
+    }
+  }
+}
+
+TEST(WheelTriples, CoverReachesTheSteinerQuadrupleSystems) {
+  // Every triple of 8 (or 10) numbers in a ticket of 4: the smallest such
+  // covers are the Steiner quadruple systems, 14 and 30 blocks.
+  struct Case {
+    int numbers;
+    size_t smallest;
+  };
+  const Case cases[] = {{8, 14}, {10, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numbers);
+    TripleCoverRequest request;
+    request.numbers = c.numbers;
+    request.pick = 4;
+    for (int a = 0; a < c.numbers; ++a)
+      for (int b = a + 1; b < c.numbers; ++b)
+        for (int d = b + 1; d < c.numbers; ++d) request.required.push_back({a, b, d});
+    request.moves = 4'000'000;
+    const TripleCoverResult result = CoverTriples(request);
+    EXPECT_EQ(result.tickets.size(), c.smallest);
+    EXPECT_TRUE(CheckWheel({c.numbers, 4, {3, 3}}, result.tickets, 2).holds);
+  }
+}
+
+TEST(WheelTriples, ACoverOfTuranTriplesIsAThreeIfFourWheel) {
+  for (int v : {12, 20}) {
+    TripleCoverRequest request;
+    request.numbers = v;
+    request.pick = 6;
+    request.required = TuranTriples(v);
+    request.moves = 2'000'000;
+    request.seed = 3;
+    const TripleCoverResult result = CoverTriples(request);
+    EXPECT_TRUE(CheckWheel({v, 6, {3, 4}}, result.tickets, 2).holds) << v;
+    // The same seed and allowance give the same tickets.
+    EXPECT_EQ(CoverTriples(request).tickets, result.tickets) << v;
+  }
+}
+
+TEST(WheelTriples, TwentySevenNumbersThreeIfFourBelowTheFourSetSearch) {
+  // The 3-if-4 part of 49 numbers 3 if 6: the search over every 4-set of
+  // 27 numbers stalls at 108 tickets; the cover of Turan's triples gets
+  // below it within a fixed allowance.
+  TripleCoverRequest request;
+  request.numbers = 27;
+  request.pick = 6;
+  request.required = TuranTriples(27);
+  request.moves = 5'000'000;
+  const TripleCoverResult result = CoverTriples(request);
+  EXPECT_LT(result.tickets.size(), 108u);
+  EXPECT_TRUE(CheckWheel({27, 6, {3, 4}}, result.tickets, 2).holds);
+}
+
+TEST(WheelTriples, FortyNineNumbersThreeIfSixSplitAndProved) {
+  // 22 numbers with the Steiner system's 77 tickets and 27 with a cover of
+  // Turan's triples: every drawing of six has three among the 22 or four
+  // among the 27. (Not among the WheelBuilder tests that also run under
+  // ThreadSanitizer: slowed down that much, three seconds would not even
+  // size the split.)
+  const WheelShape shape{49, 6, {3, 6}};
+  const BuiltWheel built = BuildWheel({shape, 3, 1});
+  ASSERT_EQ(built.failure, WheelFailure::kNone);
+  EXPECT_TRUE(CheckWheel(shape, built.tickets, 4).holds);
+  const auto inFirst = std::count_if(built.tickets.begin(), built.tickets.end(),
+                                     [](const Ticket& t) { return t.back() < 22; });
+  const auto inSecond = std::count_if(built.tickets.begin(), built.tickets.end(),
+                                      [](const Ticket& t) { return t.front() >= 22; });
+  EXPECT_EQ(inFirst, 77);
+  EXPECT_EQ(inFirst + inSecond, static_cast<long>(built.tickets.size()));
 }
 
 }  // namespace
