@@ -207,9 +207,10 @@ BuiltWheel Build(const WheelShape& shape, double seconds, uint64_t seed,
 
 int WheelSearches(const WheelShape& shape) { return DrawnSets(shape) > 4'000'000 ? 1 : 4; }
 
-BuiltWheel BuildWheel(const WheelRequest& request) {
+BuiltWheel BuildWheel(const WheelRequest& request, std::optional<double> clockSeconds) {
+  const double clock = std::max(request.seconds, clockSeconds.value_or(0));
   const Clock::time_point deadline =
-      Clock::now() + std::chrono::microseconds(static_cast<int64_t>(request.seconds * 1e6));
+      Clock::now() + std::chrono::microseconds(static_cast<int64_t>(clock * 1e6));
   BuiltWheel built = Build(request.shape, request.seconds, request.seed, deadline);
   Sort(built.tickets);
   return built;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/wheel_shape.h"
@@ -38,7 +39,11 @@ struct BuiltWheel {
 
 // The wheel, unless it fails. The result is not yet checked: CheckWheel is
 // the proof.
-BuiltWheel BuildWheel(const WheelRequest& request);
+// clockSeconds, when longer than the request's seconds, is the wall clock's
+// limit: the work is still planned for the seconds, and a test on a slow
+// (sanitized) build waits for it instead of failing.
+BuiltWheel BuildWheel(const WheelRequest& request,
+                      std::optional<double> clockSeconds = std::nullopt);
 
 // The number of independent searches run side by side: fixed for a shape,
 // so that the result does not depend on the machine's cores; one only for

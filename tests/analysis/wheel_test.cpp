@@ -285,8 +285,10 @@ TEST(WheelTriples, FortyNineNumbersThreeIfSixSplitAndProved) {
   // among the 27. (Not among the WheelBuilder tests that also run under
   // ThreadSanitizer: slowed down that much, three seconds would not even
   // size the split.)
+  // The work is planned for three seconds; the clock waits for it on a
+  // build slowed down by a sanitizer.
   const WheelShape shape{49, 6, {3, 6}};
-  const BuiltWheel built = BuildWheel({shape, 3, 1});
+  const BuiltWheel built = BuildWheel({shape, 3, 1}, 300);
   ASSERT_EQ(built.failure, WheelFailure::kNone);
   EXPECT_TRUE(CheckWheel(shape, built.tickets, 4).holds);
   const auto inFirst = std::count_if(built.tickets.begin(), built.tickets.end(),
