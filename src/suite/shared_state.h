@@ -3,13 +3,11 @@
 // companion programs and back.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "data/data_folder.h"
+#include "data/drawing_numbers.h"
 
 namespace krv {
 
@@ -18,22 +16,6 @@ struct DrawingDate {
   std::string day;    // 2 digits
   std::string year;   // 4 digits
   friend bool operator==(const DrawingDate&, const DrawingDate&) = default;
-};
-
-// A database's drawing file as the ten-drawings check before an analysis
-// read it: its text and where the numbers text of every record stands in
-// it, in file order (8 bytes a drawing, no string of each).
-struct CheckedDrawings {
-  struct Place {
-    std::uint32_t at = 0;
-    std::uint32_t length = 0;
-  };
-  std::string name;  // the database they were read from
-  std::string text;
-  std::vector<Place> numbers;
-  std::string_view Numbers(size_t i) const {
-    return std::string_view(text).substr(numbers[i].at, numbers[i].length);
-  }
 };
 
 struct SharedState {
