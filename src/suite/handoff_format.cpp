@@ -101,8 +101,8 @@ std::string EncodeHandOff(const SharedState& s, const Console& screen) {
   line("lastMonth", Hex(s.lastDate.month));
   line("lastDay", Hex(s.lastDate.day));
   line("lastYear", Hex(s.lastDate.year));
-  line("returningFromCompanion", std::to_string(s.returningFromCompanion));
-  line("startedByMain", std::to_string(s.startedByMain));
+  line("returningFromCompanion", s.returningFromCompanion ? "1" : "0");
+  line("startedByMain", s.startedByMain ? "1" : "0");
   line("cursorRow", std::to_string(screen.CursorRow()));
   line("cursorCol", std::to_string(screen.CursorCol()));
   line("foreground", std::to_string(screen.Foreground()));
@@ -172,8 +172,8 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   s.keepMenuRow = *keepRow;
   s.entriesAdded = *added;
   s.lastDate = DrawingDate{*month, *day, *year};
-  s.returningFromCompanion = *returning;
-  s.startedByMain = *started;
+  s.returningFromCompanion = *returning == 1;
+  s.startedByMain = *started == 1;
   // A name that cannot name a drawing file of the folder (a path, the
   // catalogue's own name) is no selection: the program starts with none.
   if (!s.selectedName.empty() && !IsPlainFileName(s.selectedName)) {

@@ -29,8 +29,8 @@ struct SharedState {
   int keepMenuRow = 0;
   int entriesAdded = 0;
   DrawingDate lastDate;
-  int returningFromCompanion = 0;
-  int startedByMain = 0;
+  bool returningFromCompanion = false;
+  bool startedByMain = false;
   // The folder of the data files, the one the program was started in. It is
   // not part of the hand-off: every program opens its own.
   DataFolder dataFolder;

@@ -91,7 +91,7 @@ TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   state.selectedName = "PICK3";
   state.gameType = 3;
   state.soundMode = 2;
-  state.startedByMain = 1;
+  state.startedByMain = true;
   t.input.Key("\x1b", 500);  // 15 March 1997 on the fake clock
   ASSERT_TRUE(RunCal());
 
@@ -118,7 +118,7 @@ TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   ASSERT_TRUE(launcher.handedOver);
   EXPECT_EQ(Started(), "KRV30");
   SharedState expected = state;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_FALSE(p.mouse.PointerShown());
   KRV_EXPECT_SCREEN(p.console, "calendar_today");
@@ -150,7 +150,7 @@ TEST_F(CalendarTest, ALeftClickReturnsAndOtherKeysAreIgnored) {
   t.input.Key("x", 300).Key("\r", 300).Press(button::kLeft, 5, 5, 300);
   ASSERT_TRUE(RunCal());
   EXPECT_EQ(Row(10, 34, 10), "MAR - 1997");
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(CalendarTest, OnAMonochromeDisplayTheHintsStayReadable) {

@@ -17,7 +17,7 @@ class HelpTest : public test::CompanionTest {
     options.topicFolder = std::filesystem::absolute("help").string();
     options.viewer.pager = {"/usr/bin/test-pager", "-s"};
     options.mainFolder = mainFolder;
-    state.startedByMain = 1;
+    state.startedByMain = true;
     state.selectedName = "LOTTO6";
     state.gameType = 6;
     state.highestNumber = "49";
@@ -38,7 +38,7 @@ class HelpTest : public test::CompanionTest {
 };
 
 TEST_F(HelpTest, StartedAloneItRefuses) {
-  state.startedByMain = 0;
+  state.startedByMain = false;
   EXPECT_FALSE(RunHelpProgram());
   EXPECT_EQ(status, 1);
   EXPECT_EQ(test::RowText(p.console, 1, 1, 31), "This program is not executable.");
@@ -94,7 +94,7 @@ TEST_F(HelpTest, TheHelpScreenThenEscHandsBackWithTheFlagSet) {
 
   ASSERT_TRUE(launcher.handedOver);
   SharedState expected = state;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(launcher.calls.size() == 1 && launcher.ranAt.empty());
 }
@@ -103,7 +103,7 @@ TEST_F(HelpTest, TheRightButtonLeavesLikeEsc) {
   t.input.Click(button::kRight, 10, 60, 2000);
   ASSERT_TRUE(RunHelpProgram());
   EXPECT_TRUE(launcher.ranAt.empty());
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
   EXPECT_EQ(Started(), "KRV30");
 }
 
@@ -121,7 +121,7 @@ TEST_F(HelpTest, WarrantyRunsThePagerOnItsFileAndTheMenuStartsAgainAtTheTop) {
   EXPECT_EQ(test::RowText(after, 15, 42, 15), "       Warranty");
   EXPECT_EQ(test::RowAttributes(after, 15, 49, 1), "4F");  // no longer chosen
   EXPECT_TRUE(launcher.handedOver);
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(HelpTest, AMissingTopicFileSaysSoThenTheHelpScreenAgain) {

@@ -149,7 +149,7 @@ TEST_F(MainScreenTest, FreshStartShowsTitleUntilAKeyThenTheStartScreen) {
 
 TEST_F(MainScreenTest, ReturnFromCompanionSkipsTheTitleAndKeepsTheSelection) {
   WriteFile("SOUND.DAT", "Q");
-  state.returningFromCompanion = 1;
+  state.returningFromCompanion = true;
   state.selectedName = "DAILY3";
   state.gameType = 3;
   state.soundMode = 3;

@@ -38,8 +38,8 @@ SharedState FullState() {
   s.keepMenuRow = 1;
   s.entriesAdded = 7;
   s.lastDate = DrawingDate{"03", "15", "1997"};
-  s.returningFromCompanion = 0;
-  s.startedByMain = 1;
+  s.returningFromCompanion = false;
+  s.startedByMain = true;
   return s;
 }
 
@@ -320,7 +320,7 @@ TEST_F(HandOffTest, RoundTripThroughACompanionProgram) {
   ASSERT_TRUE(ReadHandOffFile(back, got, shown));
   SharedState expected = sent;
   expected.totalEntries += 1;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(got, expected);
   EXPECT_EQ(shown.Cell(25, 80), (ScreenCell{'C', 0x4E}));
   EXPECT_EQ(shown.Cell(10, 10), screen.Cell(10, 10));
@@ -346,7 +346,7 @@ TEST_F(HandOffTest, CompanionBesideTheProgramGetsTheStateWithStartedByMain) {
   TakingLauncher launcher;
   Platform p{t.clock, t.input, t.display, t.speaker, t.printer, launcher};
   state = FullState();
-  state.startedByMain = 0;
+  state.startedByMain = false;
   const SharedState before = state;
   PrintAt(p, "under", 20, 1, 0x1F);
   t.input.Key("x", 100);  // the exec "failed" here: the notice waits for a key
@@ -358,7 +358,7 @@ TEST_F(HandOffTest, CompanionBesideTheProgramGetsTheStateWithStartedByMain) {
   EXPECT_EQ(launcher.calls[0][1], "--handoff");
   ASSERT_TRUE(launcher.received);
   SharedState expected = before;
-  expected.startedByMain = 1;
+  expected.startedByMain = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_EQ(test::RowText(launcher.screen, 20, 1, 5), "under");
   // Back here only because the start failed: state unchanged, and said so.

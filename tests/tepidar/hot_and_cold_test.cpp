@@ -16,7 +16,7 @@ class HotAndColdTest : public test::CompanionTest {
     state.selectedName = name;
     state.gameType = type;
     state.highestNumber = highest;
-    state.startedByMain = 1;
+    state.startedByMain = true;
   }
   static std::string Drawings(const std::vector<std::string>& numbers) {
     std::string out;
@@ -80,7 +80,7 @@ TEST_F(HotAndColdTest, DigitsInOneRuledTableOverTheMainScreen) {
   EXPECT_EQ(Started(), "KRV30");
   SharedState expected = state;
   expected.totalEntries = 1;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(SameScreen(launcher.screen, p.console));
   EXPECT_TRUE(t.input.Done());
@@ -183,7 +183,7 @@ TEST_F(HotAndColdTest, NoSelectionOrASmallHighestNumberGoesStraightBack) {
     Select("X", c.type, c.highest);
     ASSERT_TRUE(Run([&] { return RunHotAndCold(p, state, mainFolder); })) << c.type;
     EXPECT_TRUE(SameScreen(p.console, before)) << c.highest;
-    EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+    EXPECT_TRUE(launcher.state.returningFromCompanion);
     EXPECT_EQ(launcher.state.totalEntries, 0);
     EXPECT_FALSE(Exists("X.KRV"));
   }
@@ -197,7 +197,7 @@ TEST_F(HotAndColdTest, ADrawingFileThatCannotBeReadIsNamedAndNothingIsCounted) {
   EXPECT_TRUE(t.display.EverShown("PICK3.KRV is a symbolic link: it is not used"));
   EXPECT_EQ(Row(11, 37, 10), "    │     ");  // no count and no label for digit 3
   EXPECT_EQ(launcher.state.totalEntries, 0);
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(HotAndColdTest, WhenTheMainProgramCannotStartItSaysSo) {
