@@ -80,7 +80,7 @@ MenuCommand Analysis(AnalysisOutput output) {
   };
 }
 
-MenuCommand Sound(int soundMode) {
+MenuCommand Sound(SoundMode soundMode) {
   return Then([soundMode](Platform& p, SharedState& state) { ChooseSound(p, state, soundMode); });
 }
 

@@ -165,7 +165,7 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   s.selectedName = *name;
   s.gameType = *gameType;
   s.highestNumber = *highest;
-  s.soundMode = *sound;
+  s.soundMode = static_cast<SoundMode>(*sound);
   s.sortFlag = *sortFlag;
   s.totalEntries = *total;
   s.entriesToAnalyze = *toAnalyze;

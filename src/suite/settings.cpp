@@ -11,32 +11,33 @@
 
 namespace krv {
 
-int SoundModeFromLetter(char letter, int current) {
+SoundMode SoundModeFromLetter(char letter, SoundMode current) {
   switch (letter) {
     case 'A':
-      return 1;
+      return kSoundSqueak;
     case 'B':
-      return 2;
+      return kSoundTick;
     case 'C':
-      return 3;
+      return kSoundBeep;
     case 'D':
-      return 0;
+      return kSoundOff;
     default:
       return current;
   }
 }
 
-char SoundLetter(int soundMode) {
+char SoundLetter(SoundMode soundMode) {
   switch (soundMode) {
-    case 1:
+    case kSoundSqueak:
       return 'A';
-    case 2:
+    case kSoundTick:
       return 'B';
-    case 3:
+    case kSoundBeep:
       return 'C';
-    default:
-      return 'D';
+    case kSoundOff:
+      break;
   }
+  return 'D';
 }
 
 void ReadSoundSetting(SharedState& state) {
@@ -70,7 +71,7 @@ void StoreSetting(Platform& p, const SharedState& state, const char* file, char 
 
 }  // namespace
 
-void ChooseSound(Platform& p, SharedState& state, int soundMode) {
+void ChooseSound(Platform& p, SharedState& state, SoundMode soundMode) {
   state.soundMode = soundMode;
   StoreSetting(p, state, kSoundFileName, SoundLetter(soundMode), "store the sound setting");
 }

@@ -8,6 +8,7 @@
 
 #include "data/data_folder.h"
 #include "data/drawing_numbers.h"
+#include "ui/sounds.h"
 
 namespace krv {
 
@@ -22,7 +23,7 @@ struct SharedState {
   std::string selectedName;  // at most 8 characters; empty: nothing selected
   int gameType = 0;          // a GameType; 0 when nothing is selected
   std::string highestNumber;
-  int soundMode = 0;     // a SoundMode
+  SoundMode soundMode = kSoundOff;
   std::string sortFlag;  // "Y", "N" or whatever SORT.DAT held
   int totalEntries = 0;
   std::string entriesToAnalyze;

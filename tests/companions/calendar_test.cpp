@@ -90,7 +90,7 @@ TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   FillScreen();
   state.selectedName = "PICK3";
   state.gameType = 3;
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   state.startedByMain = true;
   t.input.Key("\x1b", 500);  // 15 March 1997 on the fake clock
   ASSERT_TRUE(RunCal());
@@ -175,7 +175,8 @@ TEST_F(CalendarTest, OnAMonochromeDisplayTheHintsStayReadable) {
 }
 
 // Sounds made by a calendar run with the sound mode and the keys given.
-size_t CalendarSounds(int sound, const std::vector<int>& scanCodes, const std::string& folder) {
+size_t CalendarSounds(SoundMode sound, const std::vector<int>& scanCodes,
+                      const std::string& folder) {
   test::TestPlatform t;
   test::ExecLauncher launcher;
   Platform p{t.clock, t.input, t.display, t.speaker, t.printer, launcher};
@@ -191,11 +192,11 @@ size_t CalendarSounds(int sound, const std::vector<int>& scanCodes, const std::s
 }
 
 TEST_F(CalendarTest, EveryNewMonthExplodesTheWindowWithTheUsersSound) {
-  const size_t once = CalendarSounds(3, {}, mainFolder);
-  const size_t twice = CalendarSounds(3, {scan::kRight}, mainFolder);
+  const size_t once = CalendarSounds(kSoundBeep, {}, mainFolder);
+  const size_t twice = CalendarSounds(kSoundBeep, {scan::kRight}, mainFolder);
   EXPECT_GT(once, 0u);
   EXPECT_EQ(twice, 2 * once);
-  EXPECT_EQ(CalendarSounds(0, {scan::kRight}, mainFolder), 0u);
+  EXPECT_EQ(CalendarSounds(kSoundOff, {scan::kRight}, mainFolder), 0u);
 }
 
 }  // namespace

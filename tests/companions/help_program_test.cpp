@@ -136,8 +136,10 @@ TEST_F(HelpTest, AMissingTopicFileSaysSoThenTheHelpScreenAgain) {
 TEST_F(HelpTest, SoundComesFromSoundDat) {
   struct Case {
     std::string letter;
-    int before, after;
-  } cases[] = {{"D", 3, 0}, {"B", 0, 2}, {"Z", 1, 1}};
+    SoundMode before, after;
+  } cases[] = {{"D", kSoundBeep, kSoundOff},
+               {"B", kSoundOff, kSoundTick},
+               {"Z", kSoundSqueak, kSoundSqueak}};
   for (const Case& c : cases) {
     WriteFile("SOUND.DAT", c.letter + std::string(127, ' '));
     state.soundMode = c.before;
@@ -145,7 +147,7 @@ TEST_F(HelpTest, SoundComesFromSoundDat) {
     t.input.Key("\x1b", 2000);
     ASSERT_TRUE(RunHelpProgram());
     EXPECT_EQ(launcher.state.soundMode, c.after) << c.letter;
-    EXPECT_EQ(t.speaker.Events().empty(), c.after == 0) << c.letter;
+    EXPECT_EQ(t.speaker.Events().empty(), c.after == kSoundOff) << c.letter;
   }
 }
 

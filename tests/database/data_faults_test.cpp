@@ -107,8 +107,8 @@ class DataFaultsTest : public CommandTest {
         {"store the sound setting",
          [this] {
            NoticeKey();
-           ChooseSound(p, state, 1);
-           state.soundMode = 0;
+           ChooseSound(p, state, kSoundSqueak);
+           state.soundMode = kSoundOff;
          },
          " Cannot store the sound setting: "},
     };

@@ -58,7 +58,7 @@ TEST_F(SelectDeleteTest, CancelKeepsTheSelection) {
 
 TEST_F(SelectDeleteTest, DeletingTheSelectedDatabaseClearsTheSelection) {
   Select("BRAVO", 6, "49");
-  state.soundMode = 1;
+  state.soundMode = kSoundSqueak;
   Choose(2);
   DeleteDatabase(p, state);
   EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kAlpha + kCharlie);

@@ -46,7 +46,7 @@ TEST_F(MainLoopTest, SoundTickIsStoredAndTheNextWindowTicks) {
 }
 
 TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   t.input.Alt("o", 200).Key("o", 200);                   // Turn Sound Off
   t.input.Alt("o", 200).Key("z", 200).Key("\x1b", 200);  // a refused key, then Esc
   ThenExit(t.input);
@@ -90,7 +90,7 @@ TEST_F(MainLoopTest, WithoutAMouseAltStillOpensTheBar) {
 }
 
 TEST_F(MainLoopTest, DeleteDatabaseReopensTheBarAtOnce) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   // After the delete no click or Alt: the refused key reaches an open bar.
   // With no databases the command only says so; Enter ends its notice.
   t.input.Alt("f", 200).Key("d", 200).Key("\r", 500);
@@ -247,7 +247,7 @@ TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
 
 // Each says why on row 24 with the error chirp, then the main screen is back.
 TEST_F(DispatchTest, CommandsNeedingASelectionSayWhyWhenThereIsNone) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   SharedState copy = state;
   test::TestPlatform expected;
   DrawMainScreen(expected.p, copy);

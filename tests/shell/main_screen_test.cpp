@@ -136,7 +136,7 @@ TEST_F(MainScreenTest, BannerStaysWithinItsColumns) {
 TEST_F(MainScreenTest, FreshStartShowsTitleUntilAKeyThenTheStartScreen) {
   WriteFile("SOUND.DAT", "D");
   WriteFile("SORT.DAT", "N");
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   t.input.Key("x", 2000);
   PrepareStart(t.p, state);
   EXPECT_EQ(state.soundMode, 0);
@@ -152,7 +152,7 @@ TEST_F(MainScreenTest, ReturnFromCompanionSkipsTheTitleAndKeepsTheSelection) {
   state.returningFromCompanion = true;
   state.selectedName = "DAILY3";
   state.gameType = 3;
-  state.soundMode = 3;
+  state.soundMode = kSoundBeep;
   PrepareStart(t.p, state);  // no key scripted: a title screen would wait for one
   EXPECT_EQ(state.soundMode, 3);
   EXPECT_EQ(state.selectedName, "DAILY3");

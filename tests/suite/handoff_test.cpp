@@ -31,7 +31,7 @@ SharedState FullState() {
   s.selectedName = "PICK 6";
   s.gameType = 6;
   s.highestNumber = "49";
-  s.soundMode = 2;
+  s.soundMode = kSoundTick;
   s.sortFlag = "N";
   s.totalEntries = 123;
   s.entriesToAnalyze = "25";

@@ -11,12 +11,13 @@ using SettingsTest = ShellTest;
 TEST_F(SettingsTest, SoundFileLettersGiveTheirModesAndOthersKeepTheValue) {
   struct Case {
     std::string content;
-    int before, after;
+    SoundMode before, after;
   } cases[] = {
-      {"A", 0, 1}, {"B", 0, 2}, {"C", 3, 3},
-      {"D", 2, 0}, {"a", 2, 2},  // letters are upper case only
-      {"X", 3, 3},               // unknown letter
-      {"", 1, 1},                // an empty file holds no letter
+      {"A", kSoundOff, kSoundSqueak},   {"B", kSoundOff, kSoundTick},
+      {"C", kSoundBeep, kSoundBeep},    {"D", kSoundTick, kSoundOff},
+      {"a", kSoundTick, kSoundTick},     // letters are upper case only
+      {"X", kSoundBeep, kSoundBeep},     // unknown letter
+      {"", kSoundSqueak, kSoundSqueak},  // an empty file holds no letter
   };
   for (const Case& c : cases) {
     WriteFile(kSoundFileName, c.content);
@@ -27,7 +28,7 @@ TEST_F(SettingsTest, SoundFileLettersGiveTheirModesAndOthersKeepTheValue) {
 }
 
 TEST_F(SettingsTest, MissingSoundFileIsCreatedEmptyAndChangesNothing) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   ReadSoundSetting(state);
   EXPECT_EQ(state.soundMode, 2);
   EXPECT_TRUE(Exists(kSoundFileName));
@@ -56,7 +57,8 @@ TEST_F(SettingsTest, MissingSortFileIsCreatedHoldingYAndTheToggleWorks) {
 }
 
 TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
-  const std::pair<int, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {0, 'D'}};
+  const std::pair<SoundMode, char> cases[] = {
+      {kSoundSqueak, 'A'}, {kSoundTick, 'B'}, {kSoundBeep, 'C'}, {kSoundOff, 'D'}};
   for (auto [mode, letter] : cases) {
     ChooseSound(t.p, state, mode);
     EXPECT_EQ(state.soundMode, mode);
