@@ -90,7 +90,7 @@ std::string EncodeHandOff(const SharedState& s, const Console& screen) {
     out += '\n';
   };
   line("selectedName", Hex(s.selectedName));
-  line("gameType", std::to_string(s.gameType));
+  line("gameType", std::to_string(GameTypeNumber(s.gameType)));
   line("highestNumber", Hex(s.highestNumber));
   line("soundMode", std::to_string(s.soundMode));
   line("sortFlag", Hex(s.sortFlag));
@@ -163,7 +163,7 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   SharedState s;
   s.dataFolder = state.dataFolder;
   s.selectedName = *name;
-  s.gameType = *gameType;
+  s.gameType = static_cast<GameType>(*gameType);
   s.highestNumber = *highest;
   s.soundMode = static_cast<SoundMode>(*sound);
   s.sortFlag = *sortFlag;
@@ -178,7 +178,7 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   // catalogue's own name) is no selection: the program starts with none.
   if (!s.selectedName.empty() && !IsPlainFileName(s.selectedName)) {
     s.selectedName.clear();
-    s.gameType = 0;
+    s.gameType = GameType::None;
     s.highestNumber.clear();
   }
   state = s;

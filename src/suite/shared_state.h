@@ -8,6 +8,7 @@
 
 #include "data/data_folder.h"
 #include "data/drawing_numbers.h"
+#include "data/game_type.h"
 #include "ui/sounds.h"
 
 namespace krv {
@@ -20,8 +21,8 @@ struct DrawingDate {
 };
 
 struct SharedState {
-  std::string selectedName;  // at most 8 characters; empty: nothing selected
-  int gameType = 0;          // a GameType; 0 when nothing is selected
+  std::string selectedName;            // at most 8 characters; empty: nothing selected
+  GameType gameType = GameType::None;  // any stored value; None when nothing is selected
   std::string highestNumber;
   SoundMode soundMode = kSoundOff;
   std::string sortFlag;  // "Y", "N" or whatever SORT.DAT held

@@ -10,7 +10,7 @@ class AveragePositionTest : public test::CompanionTest {
  protected:
   void Select(const std::string& name, int type, const std::string& highest) {
     state.selectedName = name;
-    state.gameType = type;
+    state.gameType = static_cast<GameType>(type);
     state.highestNumber = highest;
     state.startedByMain = true;
   }

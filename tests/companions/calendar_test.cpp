@@ -89,7 +89,7 @@ class CalendarTest : public test::CompanionTest {
 TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   FillScreen();
   state.selectedName = "PICK3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   state.soundMode = kSoundTick;
   state.startedByMain = true;
   t.input.Key("\x1b", 500);  // 15 March 1997 on the fake clock

@@ -19,7 +19,7 @@ class HelpTest : public test::CompanionTest {
     options.mainFolder = mainFolder;
     state.startedByMain = true;
     state.selectedName = "LOTTO6";
-    state.gameType = 6;
+    state.gameType = GameType::Lotto6;
     state.highestNumber = "49";
   }
   // The first screen shown after ms with the whole topic menu drawn.

@@ -125,7 +125,7 @@ TEST_F(MainLoopTest, AnAltChordRefusedByACommandOpensNoMenuLater) {
     test::TestPlatform run;
     SharedState s;
     s.selectedName = "PICK3";
-    s.gameType = 3;
+    s.gameType = GameType::Digit3;
     s.highestNumber = "9";
     c.script(run.input);
     run.input.Pause(2000);
@@ -305,7 +305,7 @@ TEST_F(DispatchTest, NumbersOutsideTheTableDoNothing) {
 
 TEST_F(DispatchTest, CompanionsThatAreMissingLeaveTheStateAsItWas) {
   state.selectedName = "PICK3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   const SharedState before = state;
   for (const char* item : {"Average Position (Screen)", "Hot and Cold     (Screen)",
                            "View Calendar", "On-Line HELP"}) {

@@ -151,7 +151,7 @@ TEST_F(MainScreenTest, ReturnFromCompanionSkipsTheTitleAndKeepsTheSelection) {
   WriteFile("SOUND.DAT", "Q");
   state.returningFromCompanion = true;
   state.selectedName = "DAILY3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   state.soundMode = kSoundBeep;
   PrepareStart(t.p, state);  // no key scripted: a title screen would wait for one
   EXPECT_EQ(state.soundMode, 3);

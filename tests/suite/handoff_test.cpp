@@ -29,7 +29,7 @@ class HandOffTest : public ShellTest {
 SharedState FullState() {
   SharedState s;
   s.selectedName = "PICK 6";
-  s.gameType = 6;
+  s.gameType = GameType::Lotto6;
   s.highestNumber = "49";
   s.soundMode = kSoundTick;
   s.sortFlag = "N";
@@ -281,7 +281,7 @@ TEST_F(HandOffTest, SelectionThatNamesNoUsableDatabaseComesBackAsNone) {
     Console c;
     ASSERT_TRUE(DecodeHandOff(EncodeHandOff(sent, c), got, c));
     EXPECT_EQ(got.selectedName, "");
-    EXPECT_EQ(got.gameType, 0);
+    EXPECT_EQ(got.gameType, GameType::None);
     EXPECT_EQ(got.highestNumber, "");
     EXPECT_EQ(got.totalEntries, sent.totalEntries);  // the rest is taken
   }

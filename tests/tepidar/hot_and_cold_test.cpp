@@ -14,7 +14,7 @@ class HotAndColdTest : public test::CompanionTest {
  protected:
   void Select(const std::string& name, int type, const std::string& highest) {
     state.selectedName = name;
-    state.gameType = type;
+    state.gameType = static_cast<GameType>(type);
     state.highestNumber = highest;
     state.startedByMain = true;
   }
@@ -36,7 +36,7 @@ class HotAndColdTest : public test::CompanionTest {
 TEST_F(HotAndColdTest, StartedAloneItRefusesAndTouchesNoFile) {
   FillScreen();
   state.selectedName = "PICK3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   EXPECT_FALSE(Run([&] { return RunHotAndCold(p, state, mainFolder); }));
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Row(1), "This program is not executable." + std::string(49, ' '));
