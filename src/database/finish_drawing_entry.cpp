@@ -45,7 +45,7 @@ void FinishDrawingEntry(Platform& p, SharedState& state) {
   p.Flush();
 
   const GameTypeInfo* info = FindGameType(state.gameType);
-  const bool sortOn = info == nullptr || !info->digitGame || state.sortFlag != "N";
+  const bool sortOn = info == nullptr || !info->digitGame || state.sortOption != SortOption::Off;
   // When the sorting fails the drawings are safe at the end of the file;
   // only their order is not.
   const std::string what = "sort " + state.selectedName;

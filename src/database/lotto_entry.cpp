@@ -89,7 +89,7 @@ void EnterLottoDrawings(Platform& p, SharedState& state) {
   const GameTypeInfo* info = FindGameType(state.gameType);
   if (info == nullptr || info->digitGame) return;
   const LottoForm form{info->type, static_cast<size_t>(info->mainNumbers), info->bonusBall,
-                       state.sortFlag != "N"};
+                       state.sortOption != SortOption::Off};
 
   state.entriesAdded = 0;
   HideMouse(p);

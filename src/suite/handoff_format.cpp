@@ -93,7 +93,9 @@ std::string EncodeHandOff(const SharedState& s, const Console& screen) {
   line("gameType", std::to_string(GameTypeNumber(s.gameType)));
   line("highestNumber", Hex(s.highestNumber));
   line("soundMode", std::to_string(s.soundMode));
-  line("sortFlag", Hex(s.sortFlag));
+  line("sortFlag",
+       Hex(s.sortOption == SortOption::None ? std::string()
+                                            : std::string(1, static_cast<char>(s.sortOption))));
   line("totalEntries", std::to_string(s.totalEntries));
   line("entriesToAnalyze", Hex(s.entriesToAnalyze));
   line("keepMenuRow", std::to_string(s.keepMenuRow));
@@ -166,7 +168,7 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   s.gameType = static_cast<GameType>(*gameType);
   s.highestNumber = *highest;
   s.soundMode = static_cast<SoundMode>(*sound);
-  s.sortFlag = *sortFlag;
+  s.sortOption = sortFlag->empty() ? SortOption::None : static_cast<SortOption>((*sortFlag)[0]);
   s.totalEntries = *total;
   s.entriesToAnalyze = *toAnalyze;
   s.keepMenuRow = *keepRow;

@@ -56,7 +56,7 @@ void ReadSortSetting(SharedState& state) {
       WriteSettingLetter(*lock, kSortFileName, 'Y');
   }
   const char letter = ReadSettingLetter(state.dataFolder, kSortFileName);
-  state.sortFlag = letter == '\0' ? std::string() : std::string(1, letter);
+  state.sortOption = static_cast<SortOption>(letter);
 }
 
 namespace {
@@ -77,13 +77,14 @@ void ChooseSound(Platform& p, SharedState& state, SoundMode soundMode) {
 }
 
 void ToggleSort(Platform& p, SharedState& state) {
-  if (state.sortFlag == "N")
-    state.sortFlag = "Y";
-  else if (state.sortFlag == "Y")
-    state.sortFlag = "N";
+  if (state.sortOption == SortOption::Off)
+    state.sortOption = SortOption::On;
+  else if (state.sortOption == SortOption::On)
+    state.sortOption = SortOption::Off;
   else
     return;
-  StoreSetting(p, state, kSortFileName, state.sortFlag[0], "store the sort option");
+  StoreSetting(p, state, kSortFileName, static_cast<char>(state.sortOption),
+               "store the sort option");
 }
 
 }  // namespace krv

@@ -15,14 +15,14 @@ char SoundLetter(SoundMode soundMode);
 
 // soundMode from SOUND.DAT (unchanged when it holds no known letter).
 void ReadSoundSetting(SharedState& state);
-// sortFlag from SORT.DAT: its letter, or empty when the file holds none. A
+// sortOption from SORT.DAT: its letter, or None when the file holds none. A
 // missing SORT.DAT is created holding "Y" (sorting on).
 void ReadSortSetting(SharedState& state);
 
 // Sets soundMode and stores its letter in SOUND.DAT. When it cannot be
 // stored, a notice says why; the choice holds for this run all the same.
 void ChooseSound(Platform& p, SharedState& state, SoundMode soundMode);
-// "N" becomes "Y" and "Y" becomes "N", stored in SORT.DAT (a notice says
+// Off ("N") becomes On ("Y") and On becomes Off, stored in SORT.DAT (a notice says
 // why when it cannot be); anything else stays as it is.
 void ToggleSort(Platform& p, SharedState& state);
 

@@ -20,12 +20,17 @@ struct DrawingDate {
   friend bool operator==(const DrawingDate&, const DrawingDate&) = default;
 };
 
+// The sort option as SORT.DAT holds it: its letter. "Y" and "N" are the
+// two the toggle swaps; any other byte a hand-edited file held, or none, is
+// kept as it was read (sorting counts as on and the toggle leaves it).
+enum class SortOption : char { None = '\0', On = 'Y', Off = 'N' };
+
 struct SharedState {
   std::string selectedName;            // at most 8 characters; empty: nothing selected
   GameType gameType = GameType::None;  // any stored value; None when nothing is selected
   std::string highestNumber;
   SoundMode soundMode = kSoundOff;
-  std::string sortFlag;  // "Y", "N" or whatever SORT.DAT held
+  SortOption sortOption = SortOption::None;
   int totalEntries = 0;
   std::string entriesToAnalyze;
   int keepMenuRow = 0;

@@ -224,7 +224,7 @@ class DispatchTest : public ShellTest {
 };
 
 TEST_F(DispatchTest, ToggleSortTwiceFromY) {
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   SyncSortMark(table, state);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
@@ -236,11 +236,11 @@ TEST_F(DispatchTest, ToggleSortTwiceFromY) {
 }
 
 TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
-  state.sortFlag = "";
+  state.sortOption = SortOption::None;
   SyncSortMark(table, state);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
-  EXPECT_EQ(state.sortFlag, "");
+  EXPECT_EQ(state.sortOption, SortOption::None);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   EXPECT_FALSE(Exists("SORT.DAT"));
 }

@@ -140,7 +140,7 @@ TEST_F(MainScreenTest, FreshStartShowsTitleUntilAKeyThenTheStartScreen) {
   t.input.Key("x", 2000);
   PrepareStart(t.p, state);
   EXPECT_EQ(state.soundMode, 0);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   EXPECT_GE(t.clock.NowMs(), 2000);
   EXPECT_EQ(Row(14, 16, 5), "Use M");
   EXPECT_EQ(Row(1, 1, 66), kMenuTitleLine);

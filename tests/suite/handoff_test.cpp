@@ -32,7 +32,7 @@ SharedState FullState() {
   s.gameType = GameType::Lotto6;
   s.highestNumber = "49";
   s.soundMode = kSoundTick;
-  s.sortFlag = "N";
+  s.sortOption = SortOption::Off;
   s.totalEntries = 123;
   s.entriesToAnalyze = "25";
   s.keepMenuRow = 1;
@@ -112,13 +112,14 @@ TEST_F(HandOffTest, RuntimeFolderOfTheUserIsUsedWhenItIsPrivate) {
 }
 
 TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
-  for (const std::string flag : {"", "\x01", "\xff", "Y"}) {
+  for (const SortOption flag : {SortOption::None, static_cast<SortOption>('\x01'),
+                                static_cast<SortOption>('\xff'), SortOption::On}) {
     SharedState s = FullState();
-    s.sortFlag = flag;
+    s.sortOption = flag;
     SharedState got;
     Console c;
     ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c));
-    EXPECT_EQ(got.sortFlag, flag);
+    EXPECT_EQ(got.sortOption, flag);
   }
 }
 

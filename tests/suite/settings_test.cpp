@@ -38,10 +38,10 @@ TEST_F(SettingsTest, MissingSoundFileIsCreatedEmptyAndChangesNothing) {
 TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
   WriteFile(kSortFileName, "N" + std::string(127, ' '));
   ReadSortSetting(state);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   WriteFile(kSortFileName, "");  // an existing empty file holds no letter
   ReadSortSetting(state);
-  EXPECT_EQ(state.sortFlag, "");
+  EXPECT_EQ(state.sortOption, SortOption::None);
   EXPECT_EQ(FileBytes(kSortFileName), "");
 }
 
@@ -49,10 +49,10 @@ TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
 // says "Y", so the first toggle turns sorting off.
 TEST_F(SettingsTest, MissingSortFileIsCreatedHoldingYAndTheToggleWorks) {
   ReadSortSetting(state);
-  EXPECT_EQ(state.sortFlag, "Y");
+  EXPECT_EQ(state.sortOption, SortOption::On);
   EXPECT_EQ(FileBytes(kSortFileName), "Y" + std::string(127, ' '));
   ToggleSort(t.p, state);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
 }
 
@@ -68,19 +68,21 @@ TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
 }
 
 TEST_F(SettingsTest, ToggleSortSwapsYAndNOnly) {
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   ToggleSort(t.p, state);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
   ToggleSort(t.p, state);
-  EXPECT_EQ(state.sortFlag, "Y");
+  EXPECT_EQ(state.sortOption, SortOption::On);
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'Y');
 
-  for (const std::string other : {"", "X"}) {
+  const std::pair<std::string, SortOption> others[] = {{"", SortOption::None},
+                                                       {"X", static_cast<SortOption>('X')}};
+  for (const auto& [other, option] : others) {
     WriteFile(kSortFileName, other);
-    state.sortFlag = other;
+    state.sortOption = option;
     ToggleSort(t.p, state);
-    EXPECT_EQ(state.sortFlag, other);
+    EXPECT_EQ(state.sortOption, option);
     EXPECT_EQ(FileBytes(kSortFileName), other);
   }
 }

@@ -52,7 +52,7 @@ TEST_F(HotAndColdTest, DigitsInOneRuledTableOverTheMainScreen) {
   FillScreen();
   const Console before = p.console;
   Select("PICK3", 3, "9");
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   state.entriesToAnalyze = "25";
   WriteFile("PICK3.KRV", Drawings({"385"}));
   ASSERT_TRUE(RunWithKey());
