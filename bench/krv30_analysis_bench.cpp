@@ -56,7 +56,7 @@ void Measure(const std::string& what, const std::string& name, int gameType, Ana
   bench::BenchPlatform bp;
   krv::SharedState state;
   state.selectedName = name;
-  state.gameType = gameType;
+  state.gameType = static_cast<krv::GameType>(gameType);
   state.highestNumber = gameType <= 4 ? "9" : "49";
   if (!krv::DataFolder::Open(".", state.dataFolder).ok()) return;
   ResetPeak();
@@ -94,7 +94,7 @@ void MeasureList(const std::string& name) {
   bench::BenchPlatform bp;
   krv::SharedState state;
   state.selectedName = name;
-  state.gameType = 6;
+  state.gameType = krv::GameType::Lotto6;
   state.highestNumber = "49";
   if (!krv::DataFolder::Open(".", state.dataFolder).ok()) return;
   ResetPeak();

@@ -19,9 +19,9 @@
 #include "data/game_type.h"
 #include "data/records.h"
 #include "figures.h"
-#include "lotto/analysis_setup.h"
 #include "lotto/lotto_displays.h"
 #include "platform/platform.h"
+#include "suite/analysis_setup.h"
 
 namespace {
 

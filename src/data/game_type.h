@@ -46,6 +46,16 @@ inline bool IsDigitGame(int value) {
   return info != nullptr && info->digitGame;
 }
 
+// The value a game type is stored as (any value read is kept as it was).
+constexpr int GameTypeNumber(GameType type) { return static_cast<int>(type); }
+
+// The same for a game type held as GameType (any stored value).
+inline const GameTypeInfo* FindGameType(GameType type) {
+  return FindGameType(static_cast<int>(type));
+}
+inline bool IsUsableGameType(GameType type) { return IsUsableGameType(static_cast<int>(type)); }
+inline bool IsDigitGame(GameType type) { return IsDigitGame(static_cast<int>(type)); }
+
 // The numbers text of a drawing: digit games write their digits side by side
 // ("385"), lotto games two-digit numbers joined by "-" ("03-11-25-30-41"), and
 // the bonus-ball game adds " (B-" bonus ")" after the five main numbers, the

@@ -34,7 +34,7 @@ bool ReadDrawnDigits(Platform& p, int digitCount, const std::string& prompt, std
 }  // namespace
 
 void EnterDigitDrawings(Platform& p, SharedState& state) {
-  const int digitCount = state.gameType == 4 ? 4 : 3;
+  const int digitCount = state.gameType == GameType::Digit4 ? 4 : 3;
   const std::string word = digitCount == 4 ? " 4-DIGIT DATABASE " : " 3-DIGIT DATABASE ";
   const std::string prompt = digitCount == 4 ? " Enter 4-Digit Number exactly as drawn! "
                                              : " Enter 3-Digit Number exactly as drawn! ";

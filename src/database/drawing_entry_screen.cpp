@@ -31,8 +31,8 @@ void BlankCells(Platform& p, int row, int col, int count, int background) {
 }
 
 void PrintSortOptionLine(Platform& p, const SharedState& state) {
-  if (state.sortFlag == "Y") CenterOnRow(p, 4, 15, 3, "Sort Option is ON");
-  if (state.sortFlag == "N") CenterOnRow(p, 4, 15, 3, "Sort Option is OFF");
+  if (state.sortOption == SortOption::On) CenterOnRow(p, 4, 15, 3, "Sort Option is ON");
+  if (state.sortOption == SortOption::Off) CenterOnRow(p, 4, 15, 3, "Sort Option is OFF");
 }
 
 void ShowDatePrompts(Platform& p) {

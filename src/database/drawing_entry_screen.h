@@ -20,7 +20,7 @@ void BlankCells(Platform& p, int row, int col, int count, int background);
 // program makes; it is cut so that the heading stays inside the work panel.
 void PrintEntryHeading(Platform& p, const std::string& name, const std::string& tail);
 
-// Row 4: "Sort Option is ON" or "Sort Option is OFF" as sortFlag says.
+// Row 4: "Sort Option is ON" or "Sort Option is OFF" as sortOption says.
 void PrintSortOptionLine(Platform& p, const SharedState& state);
 // The rows cleared and the prompts shown before the date of each drawing.
 void ShowDatePrompts(Platform& p);

@@ -13,19 +13,19 @@
 namespace krv {
 namespace {
 
-std::string SortingText(int gameType) {
+std::string SortingText(GameType gameType) {
   switch (gameType) {
-    case 3:
+    case GameType::Digit3:
       return "Sorting 3-Digit Database!";
-    case 4:
+    case GameType::Digit4:
       return "Sorting 4-Digit Database!";
-    case 5:
+    case GameType::Lotto5:
       return "Sorting 5-Digit Database!";
-    case 6:
+    case GameType::Lotto6:
       return "Sorting 6-Digit Database!";
-    case 7:
+    case GameType::Lotto7:
       return "Sorting 7-Digit Database!";
-    case 8:
+    case GameType::Lotto5Bonus:
       return "Sorting Bonusball Database!";
     default:
       return "";
@@ -45,7 +45,7 @@ void FinishDrawingEntry(Platform& p, SharedState& state) {
   p.Flush();
 
   const GameTypeInfo* info = FindGameType(state.gameType);
-  const bool sortOn = info == nullptr || !info->digitGame || state.sortFlag != "N";
+  const bool sortOn = info == nullptr || !info->digitGame || state.sortOption != SortOption::Off;
   // When the sorting fails the drawings are safe at the end of the file;
   // only their order is not.
   const std::string what = "sort " + state.selectedName;

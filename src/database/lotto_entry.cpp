@@ -89,18 +89,18 @@ void EnterLottoDrawings(Platform& p, SharedState& state) {
   const GameTypeInfo* info = FindGameType(state.gameType);
   if (info == nullptr || info->digitGame) return;
   const LottoForm form{info->type, static_cast<size_t>(info->mainNumbers), info->bonusBall,
-                       state.sortFlag != "N"};
+                       state.sortOption != SortOption::Off};
 
   state.entriesAdded = 0;
   HideMouse(p);
   PrintSortOptionLine(p, state);
-  const std::string word = state.gameType == 5   ? " 5-DIGIT"
-                           : state.gameType == 7 ? " 7-DIGIT"
-                                                 : " 6-DIGIT";
+  const std::string word = state.gameType == GameType::Lotto5   ? " 5-DIGIT"
+                           : state.gameType == GameType::Lotto7 ? " 7-DIGIT"
+                                                                : " 6-DIGIT";
   PrintEntryHeading(p, state.selectedName, word + " DATABASE ");
-  const std::string promptWord = state.gameType == 7   ? " 7-Digit"
-                                 : state.gameType == 8 ? " First Five"
-                                                       : word;
+  const std::string promptWord = state.gameType == GameType::Lotto7        ? " 7-Digit"
+                                 : state.gameType == GameType::Lotto5Bonus ? " First Five"
+                                                                           : word;
 
   const std::vector<DigitCell> cells = NumberCells(form);
   DigitRules rules;

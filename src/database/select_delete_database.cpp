@@ -59,7 +59,7 @@ void RemoveDatabase(Platform& p, SharedState& state, const std::string& name) {
   }
   if (name == state.selectedName) {
     state.selectedName.clear();
-    state.gameType = 0;
+    state.gameType = GameType::None;
     state.highestNumber.clear();
   }
 }
@@ -79,7 +79,7 @@ void SelectDatabase(Platform& p, SharedState& state) {
       // another database's file.
       state.selectedName = entry->name;
       state.highestNumber = entry->highest;
-      state.gameType = entry->gameType;
+      state.gameType = static_cast<GameType>(entry->gameType);
     } else {
       p.speaker.Bell();  // its name cannot be used as a file name
     }

@@ -22,17 +22,17 @@
 namespace krv {
 namespace {
 
-int ListWidth(int gameType) {
+int ListWidth(GameType gameType) {
   switch (gameType) {
-    case 3:
+    case GameType::Digit3:
       return 21;
-    case 4:
+    case GameType::Digit4:
       return 22;
-    case 5:
+    case GameType::Lotto5:
       return 32;
-    case 6:
+    case GameType::Lotto6:
       return 35;
-    case 7:
+    case GameType::Lotto7:
       return 38;
     default:
       return 39;
@@ -124,7 +124,7 @@ bool ChooseFrom(Platform& p, const SharedState& state, const Drawings& drawings,
                 Drawing& chosenDrawing) {
   for (size_t i = 0; i < drawings.size(); ++i)
     if (DateEmpty(drawings, i)) return false;
-  if (state.gameType < 1) {
+  if (GameTypeNumber(state.gameType) < 1) {
     ShowNoDatabases(p, state);
     return false;
   }

@@ -14,7 +14,7 @@ namespace krv {
 
 void PrintHitChart(Platform& p, SharedState& state) {
   if (!PrintConfirmBox(p, state)) return;
-  const int gameType = state.gameType;
+  const int gameType = GameTypeNumber(state.gameType);
   if (gameType < 3 || gameType > 8) return;
   const std::vector<Drawing> drawings = ReadDrawings(state.dataFolder, state.selectedName);
   const std::optional<std::string> chart =

@@ -8,7 +8,7 @@
 #include "analysis/digit_report.h"
 #include "analysis/digit_sets.h"
 #include "digits/digit_commands.h"
-#include "lotto/analysis_setup.h"
+#include "suite/analysis_setup.h"
 #include "suite/printing.h"
 #include "ui/keys.h"
 #include "ui/mouse.h"

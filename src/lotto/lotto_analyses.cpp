@@ -3,8 +3,8 @@
 #include "analysis/display_choice.h"
 #include "analysis/lotto_analysis.h"
 #include "analysis/lotto_report.h"
-#include "lotto/analysis_setup.h"
 #include "lotto/lotto_displays.h"
+#include "suite/analysis_setup.h"
 #include "suite/notice_frame.h"
 #include "suite/printing.h"
 #include "ui/keys.h"
@@ -34,12 +34,12 @@ constexpr int kPrintedPromptBackground = 5;
 AnalysisSetupResult Setup(Platform& p, SharedState& state, int promptBackground) {
   AnalysisSetupOptions options;
   options.promptBackground = promptBackground;
-  options.items = LottoDisplayItems(state.gameType);
+  options.items = LottoDisplayItems(GameTypeNumber(state.gameType));
   return RunAnalysisSetup(p, state, options);
 }
 
 LottoAnalysis Analyze(const SharedState& state, const AnalysisSetupResult& setup) {
-  return AnalyzeLotto(setup.drawingNumbers, setup.entries, state.gameType,
+  return AnalyzeLotto(setup.drawingNumbers, setup.entries, GameTypeNumber(state.gameType),
                       HighestNumberValue(state.highestNumber), setup.pickSize);
 }
 
@@ -59,7 +59,7 @@ void WaitForTheUser(Platform& p) {
 
 // The screen analysis of any lotto game type.
 void AnalyzeToScreen(Platform& p, SharedState& state, int gameType) {
-  if (state.gameType != gameType || state.totalEntries < kFewestEntries) return;
+  if (GameTypeNumber(state.gameType) != gameType || state.totalEntries < kFewestEntries) return;
   const AnalysisSetupResult setup = Setup(p, state, ScreenPromptBackground(gameType));
   const bool bonus = gameType == kLottoFiveBonus;
   if (bonus) ShowBonusBallsPending(p);
@@ -84,7 +84,7 @@ void AnalyzeToScreen(Platform& p, SharedState& state, int gameType) {
 
 // The printed analysis of any lotto game type.
 void AnalyzeToPrinter(Platform& p, SharedState& state, int gameType) {
-  if (state.gameType != gameType || state.totalEntries < kFewestEntries) return;
+  if (GameTypeNumber(state.gameType) != gameType || state.totalEntries < kFewestEntries) return;
   const AnalysisSetupResult setup = Setup(p, state, kPrintedPromptBackground);
   ShowBusyNotice(p, BusyNotice{11, 30, 13, 49, 12, 35, kPrintingNotice, true}, state.soundMode);
   const LottoAnalysis analysis = Analyze(state, setup);
@@ -124,14 +124,16 @@ void AnalyzeSevenToPrinter(Platform& p, SharedState& state) {
   AnalyzeToPrinter(p, state, kLottoSeven);
 }
 
-bool IsLottoGame(int gameType) { return gameType >= kLottoFive && gameType <= kLottoFiveBonus; }
+bool IsLottoGame(GameType gameType) {
+  return GameTypeNumber(gameType) >= kLottoFive && GameTypeNumber(gameType) <= kLottoFiveBonus;
+}
 
 bool RunLottoAnalysis(Platform& p, SharedState& state, AnalysisOutput output) {
   if (!IsLottoGame(state.gameType)) return false;
   if (output == AnalysisOutput::kScreen)
-    AnalyzeToScreen(p, state, state.gameType);
+    AnalyzeToScreen(p, state, GameTypeNumber(state.gameType));
   else
-    AnalyzeToPrinter(p, state, state.gameType);
+    AnalyzeToPrinter(p, state, GameTypeNumber(state.gameType));
   return true;
 }
 

@@ -22,7 +22,7 @@ void AnalyzeSevenToPrinter(Platform& p, SharedState& state);
 enum class AnalysisOutput { kScreen, kPrinter };
 
 // Game types 5-8.
-bool IsLottoGame(int gameType);
+bool IsLottoGame(GameType gameType);
 
 // Runs the analysis of the selected database's game type; false (and
 // nothing shown) when it is not a lotto game.

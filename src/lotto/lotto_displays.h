@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "analysis/lotto_analysis.h"
-#include "lotto/analysis_setup.h"
 #include "platform/platform.h"
+#include "suite/analysis_setup.h"
 
 namespace krv {
 

@@ -8,9 +8,9 @@ namespace krv {
 void RunAnalysis(Platform& p, SharedState& state, AnalysisOutput output) {
   if (RunLottoAnalysis(p, state, output)) return;
   const bool screen = output == AnalysisOutput::kScreen;
-  if (state.gameType == static_cast<int>(GameType::Digit3)) {
+  if (state.gameType == GameType::Digit3) {
     screen ? AnalyzeThreeDigitsToScreen(p, state) : AnalyzeThreeDigitsToPrinter(p, state);
-  } else if (state.gameType == static_cast<int>(GameType::Digit4)) {
+  } else if (state.gameType == GameType::Digit4) {
     screen ? AnalyzeFourDigitsToScreen(p, state) : AnalyzeFourDigitsToPrinter(p, state);
   }
 }

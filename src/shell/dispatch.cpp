@@ -40,7 +40,7 @@ MenuCommand Then(Action action, AfterCommand after = AfterCommand::kWaitForUser)
 
 // Whether a database is selected; when none is, says so on row 24.
 bool SelectionOrRefusal(Platform& p, const SharedState& state) {
-  if (state.gameType != static_cast<int>(GameType::None)) return true;
+  if (state.gameType != GameType::None) return true;
   ShowRefusal(p, kNoSelectionRefusal, state.soundMode);
   return false;
 }
@@ -80,12 +80,12 @@ MenuCommand Analysis(AnalysisOutput output) {
   };
 }
 
-MenuCommand Sound(int soundMode) {
+MenuCommand Sound(SoundMode soundMode) {
   return Then([soundMode](Platform& p, SharedState& state) { ChooseSound(p, state, soundMode); });
 }
 
 void AddNumbers(Platform& p, SharedState& state) {
-  if (state.gameType == static_cast<int>(GameType::None)) {
+  if (state.gameType == GameType::None) {
     ShowNoSelection(p, state);
   } else if (IsDigitGame(state.gameType)) {
     WorkPanel(p, state);

@@ -21,7 +21,8 @@ bool UserWantsMenu(Platform& p) {
 }  // namespace
 
 void SyncSortMark(MenuTable& table, const SharedState& state) {
-  ToggleSortItem(table).mark = state.sortFlag == "N" ? Mark::kToggleOff : Mark::kToggleOn;
+  ToggleSortItem(table).mark =
+      state.sortOption == SortOption::Off ? Mark::kToggleOff : Mark::kToggleOn;
 }
 
 void EndProgram(Platform& p, SharedState& state) {

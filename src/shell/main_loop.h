@@ -21,14 +21,14 @@ enum class AfterCommand {
 void MainLoop(Platform& p, SharedState& state);
 
 // Runs the command of (menu, item); numbers outside the table do nothing.
-// table is the loop's, whose sort bullet follows sortFlag.
+// table is the loop's, whose sort bullet follows sortOption.
 AfterCommand DispatchMenuChoice(Platform& p, SharedState& state, MenuTable& table, int menu,
                                 int item);
 
 // The end of the program: grey on black, a clear screen and the exit screen.
 void EndProgram(Platform& p, SharedState& state);
 
-// The bullet of "Toggle Sort On/Off" as sortFlag says: off only for "N".
+// The bullet of "Toggle Sort On/Off" as sortOption says: off only for Off ("N").
 void SyncSortMark(MenuTable& table, const SharedState& state);
 
 }  // namespace krv

@@ -11,7 +11,7 @@ namespace krv {
 void PrepareStart(Platform& p, SharedState& state) {
   p.console.SetPrintArea(1, kScreenRows);
   ReadSoundSetting(state);
-  if (state.returningFromCompanion == 1) {
+  if (state.returningFromCompanion) {
     DrawMainScreen(p, state);
   } else {
     ShowTitleScreen(p, state.soundMode);

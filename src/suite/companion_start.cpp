@@ -19,7 +19,7 @@ void TakeHandOff(const std::vector<std::string>& args, SharedState& state, Conso
 }
 
 bool RefusedWithoutMain(Platform& p, const SharedState& state) {
-  if (state.startedByMain == 1) return false;
+  if (state.startedByMain) return false;
   p.console.SetPrintArea(1, kScreenRows);
   p.console.ClearPrintArea();
   p.console.Print("This program is not executable.", true);

@@ -13,12 +13,12 @@ namespace krv {
 
 // Reads the hand-off named by "--handoff PATH" in args into state and the
 // screen. Without one, or when it is damaged, state is a fresh record
-// (startedByMain 0) and the screen stays as it was. Either way the current
+// (startedByMain false) and the screen stays as it was. Either way the current
 // folder is opened as state.dataFolder, and a change to it that a killed
 // program left unfinished is completed.
 void TakeHandOff(const std::vector<std::string>& args, SharedState& state, Console& screen);
 
-// When startedByMain is not 1: clears the screen and writes the three lines
+// When startedByMain is false: clears the screen and writes the three lines
 // of the refusal from the top-left corner in the current colours; true then.
 bool RefusedWithoutMain(Platform& p, const SharedState& state);
 

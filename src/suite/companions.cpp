@@ -36,7 +36,7 @@ void StartCompanionFrom(Platform& p, SharedState& state, const std::string& prog
     // The help program shows the pointer on its own screen from the start.
     const bool hidePointer = program != kHelpProgram;
     if (hidePointer) HideMouse(p);
-    state.startedByMain = 1;
+    state.startedByMain = true;
     problem = ReplaceWithProgram(p, state, *path);
     if (hidePointer) ShowMouse(p);
   }
@@ -51,7 +51,7 @@ bool HandBackToMain(Platform& p, SharedState& state) {
 bool HandBackToMainFrom(Platform& p, SharedState& state, const std::string& folder) {
   const std::optional<std::string> path = ExecutableIn(folder, kMainProgram);
   if (!path) return false;
-  state.returningFromCompanion = 1;
+  state.returningFromCompanion = true;
   ReplaceWithProgram(p, state, *path);
   return false;
 }

@@ -90,10 +90,12 @@ std::string EncodeHandOff(const SharedState& s, const Console& screen) {
     out += '\n';
   };
   line("selectedName", Hex(s.selectedName));
-  line("gameType", std::to_string(s.gameType));
+  line("gameType", std::to_string(GameTypeNumber(s.gameType)));
   line("highestNumber", Hex(s.highestNumber));
   line("soundMode", std::to_string(s.soundMode));
-  line("sortFlag", Hex(s.sortFlag));
+  line("sortFlag",
+       Hex(s.sortOption == SortOption::None ? std::string()
+                                            : std::string(1, static_cast<char>(s.sortOption))));
   line("totalEntries", std::to_string(s.totalEntries));
   line("entriesToAnalyze", Hex(s.entriesToAnalyze));
   line("keepMenuRow", std::to_string(s.keepMenuRow));
@@ -101,8 +103,8 @@ std::string EncodeHandOff(const SharedState& s, const Console& screen) {
   line("lastMonth", Hex(s.lastDate.month));
   line("lastDay", Hex(s.lastDate.day));
   line("lastYear", Hex(s.lastDate.year));
-  line("returningFromCompanion", std::to_string(s.returningFromCompanion));
-  line("startedByMain", std::to_string(s.startedByMain));
+  line("returningFromCompanion", s.returningFromCompanion ? "1" : "0");
+  line("startedByMain", s.startedByMain ? "1" : "0");
   line("cursorRow", std::to_string(screen.CursorRow()));
   line("cursorCol", std::to_string(screen.CursorCol()));
   line("foreground", std::to_string(screen.Foreground()));
@@ -163,22 +165,22 @@ bool DecodeHandOff(std::string_view text, SharedState& state, Console& screen) {
   SharedState s;
   s.dataFolder = state.dataFolder;
   s.selectedName = *name;
-  s.gameType = *gameType;
+  s.gameType = static_cast<GameType>(*gameType);
   s.highestNumber = *highest;
-  s.soundMode = *sound;
-  s.sortFlag = *sortFlag;
+  s.soundMode = static_cast<SoundMode>(*sound);
+  s.sortOption = sortFlag->empty() ? SortOption::None : static_cast<SortOption>((*sortFlag)[0]);
   s.totalEntries = *total;
   s.entriesToAnalyze = *toAnalyze;
   s.keepMenuRow = *keepRow;
   s.entriesAdded = *added;
   s.lastDate = DrawingDate{*month, *day, *year};
-  s.returningFromCompanion = *returning;
-  s.startedByMain = *started;
+  s.returningFromCompanion = *returning == 1;
+  s.startedByMain = *started == 1;
   // A name that cannot name a drawing file of the folder (a path, the
   // catalogue's own name) is no selection: the program starts with none.
   if (!s.selectedName.empty() && !IsPlainFileName(s.selectedName)) {
     s.selectedName.clear();
-    s.gameType = 0;
+    s.gameType = GameType::None;
     s.highestNumber.clear();
   }
   state = s;

@@ -1,15 +1,12 @@
 #include "suite/notices.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/drawing_numbers.h"
 #include "data/files.h"
-#include "data/line_form.h"
 #include "suite/folder_change.h"
 #include "suite/notice_frame.h"
 #include "ui/choice_box.h"
@@ -57,35 +54,14 @@ bool CheckTenDrawings(Platform& p, SharedState& state) {
   FileResult read;
   state.checkedDrawings.reset();
   auto checked = std::make_shared<CheckedDrawings>();
-  checked->name = state.selectedName;
-  checked->text = ReadDrawingText(state.dataFolder, state.selectedName, &read);
-  const std::string& text = checked->text;
-  // Room for every record at once (a line ends in CR, LF or both). A text
-  // beyond what the places hold (4 GiB) is only counted: the analysis then
-  // reads the file for itself.
-  const bool placed = text.size() <= std::numeric_limits<std::uint32_t>::max();
-  if (placed)
-    checked->numbers.reserve(
-        static_cast<size_t>(std::max(std::count(text.begin(), text.end(), '\n'),
-                                     std::count(text.begin(), text.end(), '\r')) +
-                            1));
-  LineReader reader(text);
-  std::array<std::string_view, 2> fields;
-  int count = 0;
-  while (reader.Next(fields)) {
-    ++count;
-    if (!placed) continue;
-    // The fields are views into the text (empty ones may point anywhere).
-    const size_t at = fields[1].empty() ? 0 : static_cast<size_t>(fields[1].data() - text.data());
-    checked->numbers.push_back(
-        {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(fields[1].size())});
-  }
-  state.totalEntries = count;
+  const CheckedDrawingsRead found =
+      ReadCheckedDrawings(state.dataFolder, state.selectedName, *checked, &read);
+  state.totalEntries = found.count;
   // A drawing file that is no regular file (a link, a folder) counts none,
   // and the notice says so first.
   if (read.error.category() == DataErrorCategory()) ShowReadProblem(p, read);
   if (state.totalEntries >= 10) {
-    if (placed) state.checkedDrawings = std::move(checked);
+    if (found.placed) state.checkedDrawings = std::move(checked);
     return true;
   }
   ShowNotice(p, "There must be at least ten (10) entries", "in a database in order to calculate!",

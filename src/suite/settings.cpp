@@ -11,32 +11,33 @@
 
 namespace krv {
 
-int SoundModeFromLetter(char letter, int current) {
+SoundMode SoundModeFromLetter(char letter, SoundMode current) {
   switch (letter) {
     case 'A':
-      return 1;
+      return kSoundSqueak;
     case 'B':
-      return 2;
+      return kSoundTick;
     case 'C':
-      return 3;
+      return kSoundBeep;
     case 'D':
-      return 0;
+      return kSoundOff;
     default:
       return current;
   }
 }
 
-char SoundLetter(int soundMode) {
+char SoundLetter(SoundMode soundMode) {
   switch (soundMode) {
-    case 1:
+    case kSoundSqueak:
       return 'A';
-    case 2:
+    case kSoundTick:
       return 'B';
-    case 3:
+    case kSoundBeep:
       return 'C';
-    default:
-      return 'D';
+    case kSoundOff:
+      break;
   }
+  return 'D';
 }
 
 void ReadSoundSetting(SharedState& state) {
@@ -55,7 +56,7 @@ void ReadSortSetting(SharedState& state) {
       WriteSettingLetter(*lock, kSortFileName, 'Y');
   }
   const char letter = ReadSettingLetter(state.dataFolder, kSortFileName);
-  state.sortFlag = letter == '\0' ? std::string() : std::string(1, letter);
+  state.sortOption = static_cast<SortOption>(letter);
 }
 
 namespace {
@@ -70,19 +71,20 @@ void StoreSetting(Platform& p, const SharedState& state, const char* file, char 
 
 }  // namespace
 
-void ChooseSound(Platform& p, SharedState& state, int soundMode) {
+void ChooseSound(Platform& p, SharedState& state, SoundMode soundMode) {
   state.soundMode = soundMode;
   StoreSetting(p, state, kSoundFileName, SoundLetter(soundMode), "store the sound setting");
 }
 
 void ToggleSort(Platform& p, SharedState& state) {
-  if (state.sortFlag == "N")
-    state.sortFlag = "Y";
-  else if (state.sortFlag == "Y")
-    state.sortFlag = "N";
+  if (state.sortOption == SortOption::Off)
+    state.sortOption = SortOption::On;
+  else if (state.sortOption == SortOption::On)
+    state.sortOption = SortOption::Off;
   else
     return;
-  StoreSetting(p, state, kSortFileName, state.sortFlag[0], "store the sort option");
+  StoreSetting(p, state, kSortFileName, static_cast<char>(state.sortOption),
+               "store the sort option");
 }
 
 }  // namespace krv

@@ -3,13 +3,13 @@
 // companion programs and back.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "data/data_folder.h"
+#include "data/drawing_numbers.h"
+#include "data/game_type.h"
+#include "ui/sounds.h"
 
 namespace krv {
 
@@ -20,35 +20,24 @@ struct DrawingDate {
   friend bool operator==(const DrawingDate&, const DrawingDate&) = default;
 };
 
-// A database's drawing file as the ten-drawings check before an analysis
-// read it: its text and where the numbers text of every record stands in
-// it, in file order (8 bytes a drawing, no string of each).
-struct CheckedDrawings {
-  struct Place {
-    std::uint32_t at = 0;
-    std::uint32_t length = 0;
-  };
-  std::string name;  // the database they were read from
-  std::string text;
-  std::vector<Place> numbers;
-  std::string_view Numbers(size_t i) const {
-    return std::string_view(text).substr(numbers[i].at, numbers[i].length);
-  }
-};
+// The sort option as SORT.DAT holds it: its letter. "Y" and "N" are the
+// two the toggle swaps; any other byte a hand-edited file held, or none, is
+// kept as it was read (sorting counts as on and the toggle leaves it).
+enum class SortOption : char { None = '\0', On = 'Y', Off = 'N' };
 
 struct SharedState {
-  std::string selectedName;  // at most 8 characters; empty: nothing selected
-  int gameType = 0;          // a GameType; 0 when nothing is selected
+  std::string selectedName;            // at most 8 characters; empty: nothing selected
+  GameType gameType = GameType::None;  // any stored value; None when nothing is selected
   std::string highestNumber;
-  int soundMode = 0;     // a SoundMode
-  std::string sortFlag;  // "Y", "N" or whatever SORT.DAT held
+  SoundMode soundMode = kSoundOff;
+  SortOption sortOption = SortOption::None;
   int totalEntries = 0;
   std::string entriesToAnalyze;
   int keepMenuRow = 0;
   int entriesAdded = 0;
   DrawingDate lastDate;
-  int returningFromCompanion = 0;
-  int startedByMain = 0;
+  bool returningFromCompanion = false;
+  bool startedByMain = false;
   // The folder of the data files, the one the program was started in. It is
   // not part of the hand-off: every program opens its own.
   DataFolder dataFolder;

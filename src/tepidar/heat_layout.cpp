@@ -50,15 +50,15 @@ HeatLayout UpTo99() {
 
 }  // namespace
 
-std::optional<HeatLayout> ChooseHeatLayout(int gameType, int highest) {
+std::optional<HeatLayout> ChooseHeatLayout(GameType gameType, int highest) {
   switch (gameType) {
-    case 3:
-    case 4:
+    case GameType::Digit3:
+    case GameType::Digit4:
       return Digits();
-    case 5:
-    case 6:
-    case 7:
-    case 8:
+    case GameType::Lotto5:
+    case GameType::Lotto6:
+    case GameType::Lotto7:
+    case GameType::Lotto5Bonus:
       if (highest < 15) return std::nullopt;
       if (highest <= 30) return UpTo30();
       if (highest <= 45) return UpTo45();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/game_type.h"
+
 namespace krv {
 
 enum class HeatFrame {
@@ -48,7 +50,7 @@ struct HeatLayout {
 // Digits for the digit games whatever H is, and for the lotto games UpTo30
 // (H 15-30), UpTo45 (31-45), UpTo60 (46-60) or UpTo99 (61 and above).
 // Nothing for no game, an unknown type, or a lotto H below 15.
-std::optional<HeatLayout> ChooseHeatLayout(int gameType, int highest);
+std::optional<HeatLayout> ChooseHeatLayout(GameType gameType, int highest);
 
 // The largest value the layout shows: 9 for the digits, else H held to the
 // layout's top value.

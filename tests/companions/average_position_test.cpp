@@ -10,9 +10,9 @@ class AveragePositionTest : public test::CompanionTest {
  protected:
   void Select(const std::string& name, int type, const std::string& highest) {
     state.selectedName = name;
-    state.gameType = type;
+    state.gameType = static_cast<GameType>(type);
     state.highestNumber = highest;
-    state.startedByMain = 1;
+    state.startedByMain = true;
   }
   void WriteDrawings(const std::string& name, const std::vector<std::string>& numbers) {
     std::string out;
@@ -26,7 +26,7 @@ class AveragePositionTest : public test::CompanionTest {
 
 TEST_F(AveragePositionTest, StartedAloneItRefuses) {
   Select("LOTTO6", 6, "49");
-  state.startedByMain = 0;
+  state.startedByMain = false;
   EXPECT_FALSE(RunMidpoint());
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Row(1, 1, 31), "This program is not executable.");
@@ -60,7 +60,7 @@ TEST_F(AveragePositionTest, PositionsOfASixOf49DatabaseInTheCyanPanel) {
 
   ASSERT_TRUE(launcher.handedOver);
   SharedState expected = state;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(t.input.Done());
   KRV_EXPECT_SCREEN(p.console, "positions_six_of_49");
@@ -92,7 +92,7 @@ TEST_F(AveragePositionTest, ADrawingFileThatCannotBeReadIsNamed) {
   ASSERT_TRUE(RunMidpoint());
   EXPECT_TRUE(t.display.EverShown("LOTTO6.KRV is not a regular file: it is not used"));
   EXPECT_FALSE(t.display.EverShown("[ AVERAGE POSITION ]"));
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(AveragePositionTest, NoSelectionOrNoDrawingsGiveOneLineThenTheMainProgram) {
@@ -117,7 +117,7 @@ TEST_F(AveragePositionTest, NoSelectionOrNoDrawingsGiveOneLineThenTheMainProgram
     ASSERT_TRUE(RunMidpoint()) << c.name;
     EXPECT_NE(Row(12).find(c.notice), std::string::npos) << Screen();
     EXPECT_FALSE(t.display.EverShown("[ AVERAGE POSITION ]"));
-    EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+    EXPECT_TRUE(launcher.state.returningFromCompanion);
     EXPECT_TRUE(t.input.Done());
   }
 }

@@ -89,9 +89,9 @@ class CalendarTest : public test::CompanionTest {
 TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   FillScreen();
   state.selectedName = "PICK3";
-  state.gameType = 3;
-  state.soundMode = 2;
-  state.startedByMain = 1;
+  state.gameType = GameType::Digit3;
+  state.soundMode = kSoundTick;
+  state.startedByMain = true;
   t.input.Key("\x1b", 500);  // 15 March 1997 on the fake clock
   ASSERT_TRUE(RunCal());
 
@@ -118,7 +118,7 @@ TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayBlinking) {
   ASSERT_TRUE(launcher.handedOver);
   EXPECT_EQ(Started(), "KRV30");
   SharedState expected = state;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_FALSE(p.mouse.PointerShown());
   KRV_EXPECT_SCREEN(p.console, "calendar_today");
@@ -150,7 +150,7 @@ TEST_F(CalendarTest, ALeftClickReturnsAndOtherKeysAreIgnored) {
   t.input.Key("x", 300).Key("\r", 300).Press(button::kLeft, 5, 5, 300);
   ASSERT_TRUE(RunCal());
   EXPECT_EQ(Row(10, 34, 10), "MAR - 1997");
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(CalendarTest, OnAMonochromeDisplayTheHintsStayReadable) {
@@ -175,7 +175,8 @@ TEST_F(CalendarTest, OnAMonochromeDisplayTheHintsStayReadable) {
 }
 
 // Sounds made by a calendar run with the sound mode and the keys given.
-size_t CalendarSounds(int sound, const std::vector<int>& scanCodes, const std::string& folder) {
+size_t CalendarSounds(SoundMode sound, const std::vector<int>& scanCodes,
+                      const std::string& folder) {
   test::TestPlatform t;
   test::ExecLauncher launcher;
   Platform p{t.clock, t.input, t.display, t.speaker, t.printer, launcher};
@@ -191,11 +192,11 @@ size_t CalendarSounds(int sound, const std::vector<int>& scanCodes, const std::s
 }
 
 TEST_F(CalendarTest, EveryNewMonthExplodesTheWindowWithTheUsersSound) {
-  const size_t once = CalendarSounds(3, {}, mainFolder);
-  const size_t twice = CalendarSounds(3, {scan::kRight}, mainFolder);
+  const size_t once = CalendarSounds(kSoundBeep, {}, mainFolder);
+  const size_t twice = CalendarSounds(kSoundBeep, {scan::kRight}, mainFolder);
   EXPECT_GT(once, 0u);
   EXPECT_EQ(twice, 2 * once);
-  EXPECT_EQ(CalendarSounds(0, {scan::kRight}, mainFolder), 0u);
+  EXPECT_EQ(CalendarSounds(kSoundOff, {scan::kRight}, mainFolder), 0u);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ class HelpTest : public test::CompanionTest {
     options.topicFolder = std::filesystem::absolute("help").string();
     options.viewer.pager = {"/usr/bin/test-pager", "-s"};
     options.mainFolder = mainFolder;
-    state.startedByMain = 1;
+    state.startedByMain = true;
     state.selectedName = "LOTTO6";
-    state.gameType = 6;
+    state.gameType = GameType::Lotto6;
     state.highestNumber = "49";
   }
   // The first screen shown after ms with the whole topic menu drawn.
@@ -38,7 +38,7 @@ class HelpTest : public test::CompanionTest {
 };
 
 TEST_F(HelpTest, StartedAloneItRefuses) {
-  state.startedByMain = 0;
+  state.startedByMain = false;
   EXPECT_FALSE(RunHelpProgram());
   EXPECT_EQ(status, 1);
   EXPECT_EQ(test::RowText(p.console, 1, 1, 31), "This program is not executable.");
@@ -94,7 +94,7 @@ TEST_F(HelpTest, TheHelpScreenThenEscHandsBackWithTheFlagSet) {
 
   ASSERT_TRUE(launcher.handedOver);
   SharedState expected = state;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(launcher.calls.size() == 1 && launcher.ranAt.empty());
 }
@@ -103,7 +103,7 @@ TEST_F(HelpTest, TheRightButtonLeavesLikeEsc) {
   t.input.Click(button::kRight, 10, 60, 2000);
   ASSERT_TRUE(RunHelpProgram());
   EXPECT_TRUE(launcher.ranAt.empty());
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
   EXPECT_EQ(Started(), "KRV30");
 }
 
@@ -121,7 +121,7 @@ TEST_F(HelpTest, WarrantyRunsThePagerOnItsFileAndTheMenuStartsAgainAtTheTop) {
   EXPECT_EQ(test::RowText(after, 15, 42, 15), "       Warranty");
   EXPECT_EQ(test::RowAttributes(after, 15, 49, 1), "4F");  // no longer chosen
   EXPECT_TRUE(launcher.handedOver);
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(HelpTest, AMissingTopicFileSaysSoThenTheHelpScreenAgain) {
@@ -136,8 +136,10 @@ TEST_F(HelpTest, AMissingTopicFileSaysSoThenTheHelpScreenAgain) {
 TEST_F(HelpTest, SoundComesFromSoundDat) {
   struct Case {
     std::string letter;
-    int before, after;
-  } cases[] = {{"D", 3, 0}, {"B", 0, 2}, {"Z", 1, 1}};
+    SoundMode before, after;
+  } cases[] = {{"D", kSoundBeep, kSoundOff},
+               {"B", kSoundOff, kSoundTick},
+               {"Z", kSoundSqueak, kSoundSqueak}};
   for (const Case& c : cases) {
     WriteFile("SOUND.DAT", c.letter + std::string(127, ' '));
     state.soundMode = c.before;
@@ -145,7 +147,7 @@ TEST_F(HelpTest, SoundComesFromSoundDat) {
     t.input.Key("\x1b", 2000);
     ASSERT_TRUE(RunHelpProgram());
     EXPECT_EQ(launcher.state.soundMode, c.after) << c.letter;
-    EXPECT_EQ(t.speaker.Events().empty(), c.after == 0) << c.letter;
+    EXPECT_EQ(t.speaker.Events().empty(), c.after == kSoundOff) << c.letter;
   }
 }
 

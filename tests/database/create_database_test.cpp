@@ -28,7 +28,7 @@ class CreateDatabaseTest : public CommandTest {
   }
   void ExpectSelectionKept() {
     EXPECT_EQ(state.selectedName, "OLD");
-    EXPECT_EQ(state.gameType, 5);
+    EXPECT_EQ(state.gameType, GameType::Lotto5);
     EXPECT_EQ(state.highestNumber, "39");
   }
 };

@@ -40,7 +40,7 @@ class DataFaultsTest : public CommandTest {
   }
 
   // The selection of the state, which a failed change keeps.
-  static std::tuple<std::string, int, std::string> Selection(const SharedState& s) {
+  static std::tuple<std::string, GameType, std::string> Selection(const SharedState& s) {
     return {s.selectedName, s.gameType, s.highestNumber};
   }
 
@@ -107,8 +107,8 @@ class DataFaultsTest : public CommandTest {
         {"store the sound setting",
          [this] {
            NoticeKey();
-           ChooseSound(p, state, 1);
-           state.soundMode = 0;
+           ChooseSound(p, state, kSoundSqueak);
+           state.soundMode = kSoundOff;
          },
          " Cannot store the sound setting: "},
     };

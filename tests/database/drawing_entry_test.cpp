@@ -138,14 +138,15 @@ TEST_F(DigitEntryTest, FourDigitsWithBackspaceInsideAndAtTheConfirmation) {
 TEST_F(DigitEntryTest, SortOptionDecidesWhetherTheFileIsPutInDateOrder) {
   const std::string later = DrawingLine("19970316", "111");
   const std::string earlier = DrawingLine("19970315", "222");
-  for (const char* flag : {"N", "Y", ""}) {
-    SCOPED_TRACE(flag);
+  for (const SortOption option : {SortOption::Off, SortOption::On, SortOption::None}) {
+    SCOPED_TRACE(static_cast<int>(option));
     WriteFile("PICK3.KRV", later);
-    state.sortFlag = flag;
+    state.sortOption = option;
     Drawing("031597", "222");
     Key(kEsc);
     EnterDigitDrawings(p, state);
-    EXPECT_EQ(FileBytes("PICK3.KRV"), std::string(flag) == "N" ? later + earlier : earlier + later);
+    EXPECT_EQ(FileBytes("PICK3.KRV"),
+              option == SortOption::Off ? later + earlier : earlier + later);
   }
 }
 
@@ -222,7 +223,7 @@ class LottoEntryTest : public CommandTest {};
 struct LottoCase {
   const char* name;
   int type;
-  const char* sortFlag;
+  SortOption sortOption;
   const char* keys;  // after the date, one key a character; \b is Backspace
   const char* numbers;
   int bells;
@@ -230,28 +231,31 @@ struct LottoCase {
 
 TEST_F(LottoEntryTest, NumbersAsStored) {
   const LottoCase cases[] = {
-      {"strict: a repeated 03 rings and its second digit is asked again", 6, "Y", "4903170382235",
-       "03-08-17-22-35-49", 1},
-      {"sort off: as typed, the duplicate kept", 6, "N", "490317032208", "49-03-17-03-22-08", 0},
-      {"a SORT.DAT without a letter counts as on", 5, "", "00115040302", "01-02-03-04-15", 1},
-      {"bonus ball 00 is asked again without the bell", 8, "Y", "1020304050007",
+      {"strict: a repeated 03 rings and its second digit is asked again", 6, SortOption::On,
+       "4903170382235", "03-08-17-22-35-49", 1},
+      {"sort off: as typed, the duplicate kept", 6, SortOption::Off, "490317032208",
+       "49-03-17-03-22-08", 0},
+      {"a SORT.DAT without a letter counts as on", 5, SortOption::None, "00115040302",
+       "01-02-03-04-15", 1},
+      {"bonus ball 00 is asked again without the bell", 8, SortOption::On, "1020304050007",
        "10-20-30-40-50 (B-07)", 0},
-      {"bonus ball may equal a main number", 8, "Y", "504030201020", "10-20-30-40-50 (B-20)", 0},
-      {"7 numbers: 00 rings", 7, "Y", "007111213141516", "07-11-12-13-14-15-16", 1},
-      {"Backspace at the confirmation returns to number 7's second digit", 7, "Y",
+      {"bonus ball may equal a main number", 8, SortOption::On, "504030201020",
+       "10-20-30-40-50 (B-20)", 0},
+      {"7 numbers: 00 rings", 7, SortOption::On, "007111213141516", "07-11-12-13-14-15-16", 1},
+      {"Backspace at the confirmation returns to number 7's second digit", 7, SortOption::On,
        "01020304050607\b9", "01-02-03-04-05-06-09", 0},
-      {"Backspace from a number's first digit goes to the previous second digit", 5, "N",
-       "01\b\b0902030405", "09-02-03-04-05", 0},
-      {"Backspace from the bonus ball goes back to number 5", 8, "Y", "0102030405\b699",
+      {"Backspace from a number's first digit goes to the previous second digit", 5,
+       SortOption::Off, "01\b\b0902030405", "09-02-03-04-05", 0},
+      {"Backspace from the bonus ball goes back to number 5", 8, SortOption::On, "0102030405\b699",
        "01-02-03-04-06 (B-99)", 0},
-      {"Backspace at number 1's first digit is ignored", 5, "Y", "\b0102030405", "01-02-03-04-05",
-       0},
+      {"Backspace at number 1's first digit is ignored", 5, SortOption::On, "\b0102030405",
+       "01-02-03-04-05", 0},
   };
   for (const LottoCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove("LOTTO.KRV");
     speaker.Clear();
-    state.sortFlag = c.sortFlag;
+    state.sortOption = c.sortOption;
     Select("LOTTO", c.type, "49");
     Keys("031597");
     Key("x");
@@ -267,7 +271,7 @@ TEST_F(LottoEntryTest, NumbersAsStored) {
 
 TEST_F(LottoEntryTest, ScreenOfABonusBallDrawing) {
   Select("POWRBALL", 8, "49");
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   Keys("031597");
   Key("x");
   Keys("1020304050");
@@ -284,7 +288,7 @@ TEST_F(LottoEntryTest, ScreenOfABonusBallDrawing) {
 
 TEST_F(LottoEntryTest, LottoFilesAreSortedEvenWithTheSortOptionOff) {
   Select("LOTTO6", 6, "49");
-  state.sortFlag = "N";  // lotto files are put in order all the same
+  state.sortOption = SortOption::Off;  // lotto files are put in order all the same
   Keys("031697");
   Key("x");
   Keys("010203040506");

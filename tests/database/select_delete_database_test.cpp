@@ -38,7 +38,7 @@ TEST_F(SelectDeleteTest, SelectShowsTheNumberedListAndTakesTheEntry) {
   EXPECT_TRUE(display.EverShown(" 3.)  CHARLIE "));
   EXPECT_TRUE(display.EverShown("SCROLL then Press ENTER to Select"));
   EXPECT_EQ(state.selectedName, "BRAVO");
-  EXPECT_EQ(state.gameType, 6);
+  EXPECT_EQ(state.gameType, GameType::Lotto6);
   EXPECT_EQ(state.highestNumber, "49");
   EXPECT_NE(Row(14).find("Selected Database is BRAVO"), std::string::npos) << Screen();
   EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kCatalog);
@@ -58,13 +58,13 @@ TEST_F(SelectDeleteTest, CancelKeepsTheSelection) {
 
 TEST_F(SelectDeleteTest, DeletingTheSelectedDatabaseClearsTheSelection) {
   Select("BRAVO", 6, "49");
-  state.soundMode = 1;
+  state.soundMode = kSoundSqueak;
   Choose(2);
   DeleteDatabase(p, state);
   EXPECT_EQ(FileBytes("LOTNAMES.KRV"), kAlpha + kCharlie);
   EXPECT_FALSE(Exists("BRAVO.KRV"));
   EXPECT_EQ(state.selectedName, "");
-  EXPECT_EQ(state.gameType, 0);
+  EXPECT_EQ(state.gameType, GameType::None);
   EXPECT_EQ(state.highestNumber, "");
   const std::vector<double> tones = speaker.ToneFrequencies();
   ASSERT_GE(tones.size(), 4u);

@@ -77,7 +77,7 @@ TEST_F(ListingTest, EscAtAPrinterThatNeverGetsReadyEndsTheListing) {
 
 TEST_F(ListingTest, AMissingDrawingFileIsCreatedAndListedEmpty) {
   state.selectedName = "NEW";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   AnyKey();
   PrintDatabaseListing(t.p, state);
   EXPECT_TRUE(Exists("NEW.KRV"));

@@ -48,7 +48,7 @@ TEST_F(HitChartCommandTest, EscapeOrNoSelectionPrintsNothing) {
 TEST_F(HitChartCommandTest, ARecordWithoutDatePrintsNothing) {
   WriteFile("PICK3.KRV", "\"20240101\",\"123\"\r\n\"\",\"456\"\r\n");
   state.selectedName = "PICK3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   AnyKey();
   PrintHitChart(t.p, state);
   EXPECT_EQ(t.printer.Bytes(), "");

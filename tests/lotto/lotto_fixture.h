@@ -51,7 +51,7 @@ class LottoTest : public ShellTest {
     }
     WriteFile(name + ".KRV", bytes);
     state.selectedName = name;
-    state.gameType = gameType;
+    state.gameType = static_cast<GameType>(gameType);
     state.highestNumber = highest;
     state.totalEntries = static_cast<int>(numbers.size());
   }

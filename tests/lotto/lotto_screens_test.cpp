@@ -177,7 +177,7 @@ class RefusedChoiceTest : public LottoScreenTest,
 
 TEST_P(RefusedChoiceTest, SaysWhyOnRow24WithTheChirpAndShowsNoGames) {
   const RefusalCase& c = GetParam();
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   PrintAt(t.p, "ROW 24 BEFORE", 24, 1, 0x1F);
   Run(c.gameType, c.highest, c.item);
   EXPECT_TRUE(t.input.Done());  // the key ended the notice

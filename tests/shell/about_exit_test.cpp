@@ -9,7 +9,7 @@ namespace {
 using AboutExitTest = ShellTest;
 
 TEST_F(AboutExitTest, ExitTonesRiseWithEachFrameThenTheSmallFrame) {
-  state.soundMode = 3;
+  state.soundMode = kSoundBeep;
   ShowExitScreen(t.p, state);
   std::vector<double> expected;
   for (int w : {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44})
@@ -22,7 +22,7 @@ TEST_F(AboutExitTest, ExitTonesRiseWithEachFrameThenTheSmallFrame) {
 }
 
 TEST_F(AboutExitTest, ExitScreenIsSilentWithTheSoundOffAndWaitsAtMostFiftyTicks) {
-  state.soundMode = 0;
+  state.soundMode = kSoundOff;
   ShowExitScreen(t.p, state);
   EXPECT_TRUE(t.speaker.Events().empty());
   EXPECT_NEAR(t.clock.NowMs(), 50 * kMsPerTick, kMsPerTick);

@@ -54,7 +54,7 @@ class AnalysisRoutingTest : public ShellTest, public ::testing::WithParamInterfa
                                   std::to_string(c.gameType) + "\r\n");
     SharedState run = state;
     run.selectedName = "ROUTE";
-    run.gameType = c.gameType;
+    run.gameType = static_cast<GameType>(c.gameType);
     run.highestNumber = c.highest;
     run.totalEntries = static_cast<int>(drawings.size());
     test::TestPlatform platform;

@@ -46,7 +46,7 @@ TEST_F(MainLoopTest, SoundTickIsStoredAndTheNextWindowTicks) {
 }
 
 TEST_F(MainLoopTest, MenuBarKeepsTheSoundItStartedWith) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   t.input.Alt("o", 200).Key("o", 200);                   // Turn Sound Off
   t.input.Alt("o", 200).Key("z", 200).Key("\x1b", 200);  // a refused key, then Esc
   ThenExit(t.input);
@@ -90,7 +90,7 @@ TEST_F(MainLoopTest, WithoutAMouseAltStillOpensTheBar) {
 }
 
 TEST_F(MainLoopTest, DeleteDatabaseReopensTheBarAtOnce) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   // After the delete no click or Alt: the refused key reaches an open bar.
   // With no databases the command only says so; Enter ends its notice.
   t.input.Alt("f", 200).Key("d", 200).Key("\r", 500);
@@ -125,7 +125,7 @@ TEST_F(MainLoopTest, AnAltChordRefusedByACommandOpensNoMenuLater) {
     test::TestPlatform run;
     SharedState s;
     s.selectedName = "PICK3";
-    s.gameType = 3;
+    s.gameType = GameType::Digit3;
     s.highestNumber = "9";
     c.script(run.input);
     run.input.Pause(2000);
@@ -224,7 +224,7 @@ class DispatchTest : public ShellTest {
 };
 
 TEST_F(DispatchTest, ToggleSortTwiceFromY) {
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   SyncSortMark(table, state);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
@@ -236,18 +236,18 @@ TEST_F(DispatchTest, ToggleSortTwiceFromY) {
 }
 
 TEST_F(DispatchTest, WithoutASortLetterTheBulletStaysAndNothingChanges) {
-  state.sortFlag = "";
+  state.sortOption = SortOption::None;
   SyncSortMark(table, state);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   ChooseToggleSort();
-  EXPECT_EQ(state.sortFlag, "");
+  EXPECT_EQ(state.sortOption, SortOption::None);
   EXPECT_EQ(ToggleSortItem(table).mark, Mark::kToggleOn);
   EXPECT_FALSE(Exists("SORT.DAT"));
 }
 
 // Each says why on row 24 with the error chirp, then the main screen is back.
 TEST_F(DispatchTest, CommandsNeedingASelectionSayWhyWhenThereIsNone) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   SharedState copy = state;
   test::TestPlatform expected;
   DrawMainScreen(expected.p, copy);
@@ -305,7 +305,7 @@ TEST_F(DispatchTest, NumbersOutsideTheTableDoNothing) {
 
 TEST_F(DispatchTest, CompanionsThatAreMissingLeaveTheStateAsItWas) {
   state.selectedName = "PICK3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   const SharedState before = state;
   for (const char* item : {"Average Position (Screen)", "Hot and Cold     (Screen)",
                            "View Calendar", "On-Line HELP"}) {

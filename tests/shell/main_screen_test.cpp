@@ -136,11 +136,11 @@ TEST_F(MainScreenTest, BannerStaysWithinItsColumns) {
 TEST_F(MainScreenTest, FreshStartShowsTitleUntilAKeyThenTheStartScreen) {
   WriteFile("SOUND.DAT", "D");
   WriteFile("SORT.DAT", "N");
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   t.input.Key("x", 2000);
   PrepareStart(t.p, state);
   EXPECT_EQ(state.soundMode, 0);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   EXPECT_GE(t.clock.NowMs(), 2000);
   EXPECT_EQ(Row(14, 16, 5), "Use M");
   EXPECT_EQ(Row(1, 1, 66), kMenuTitleLine);
@@ -149,10 +149,10 @@ TEST_F(MainScreenTest, FreshStartShowsTitleUntilAKeyThenTheStartScreen) {
 
 TEST_F(MainScreenTest, ReturnFromCompanionSkipsTheTitleAndKeepsTheSelection) {
   WriteFile("SOUND.DAT", "Q");
-  state.returningFromCompanion = 1;
+  state.returningFromCompanion = true;
   state.selectedName = "DAILY3";
-  state.gameType = 3;
-  state.soundMode = 3;
+  state.gameType = GameType::Digit3;
+  state.soundMode = kSoundBeep;
   PrepareStart(t.p, state);  // no key scripted: a title screen would wait for one
   EXPECT_EQ(state.soundMode, 3);
   EXPECT_EQ(state.selectedName, "DAILY3");

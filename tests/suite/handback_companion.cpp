@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
   krv::SharedState state;
   krv::Console screen;
   if (!path || !krv::ReadHandOffFile(*path, state, screen)) return 3;
-  if (state.startedByMain != 1) return 4;
+  if (!state.startedByMain) return 4;
   state.totalEntries += 1;
-  state.returningFromCompanion = 1;
+  state.returningFromCompanion = true;
   screen.Put(25, 80, 'C', 0x4E);
   const auto back = krv::WriteHandOffFile(state, screen);
   if (!back) return 5;

@@ -29,17 +29,17 @@ class HandOffTest : public ShellTest {
 SharedState FullState() {
   SharedState s;
   s.selectedName = "PICK 6";
-  s.gameType = 6;
+  s.gameType = GameType::Lotto6;
   s.highestNumber = "49";
-  s.soundMode = 2;
-  s.sortFlag = "N";
+  s.soundMode = kSoundTick;
+  s.sortOption = SortOption::Off;
   s.totalEntries = 123;
   s.entriesToAnalyze = "25";
   s.keepMenuRow = 1;
   s.entriesAdded = 7;
   s.lastDate = DrawingDate{"03", "15", "1997"};
-  s.returningFromCompanion = 0;
-  s.startedByMain = 1;
+  s.returningFromCompanion = false;
+  s.startedByMain = true;
   return s;
 }
 
@@ -112,13 +112,14 @@ TEST_F(HandOffTest, RuntimeFolderOfTheUserIsUsedWhenItIsPrivate) {
 }
 
 TEST_F(HandOffTest, EmptySortFlagAndAnySortByteTravel) {
-  for (const std::string flag : {"", "\x01", "\xff", "Y"}) {
+  for (const SortOption flag : {SortOption::None, static_cast<SortOption>('\x01'),
+                                static_cast<SortOption>('\xff'), SortOption::On}) {
     SharedState s = FullState();
-    s.sortFlag = flag;
+    s.sortOption = flag;
     SharedState got;
     Console c;
     ASSERT_TRUE(DecodeHandOff(EncodeHandOff(s, c), got, c));
-    EXPECT_EQ(got.sortFlag, flag);
+    EXPECT_EQ(got.sortOption, flag);
   }
 }
 
@@ -281,7 +282,7 @@ TEST_F(HandOffTest, SelectionThatNamesNoUsableDatabaseComesBackAsNone) {
     Console c;
     ASSERT_TRUE(DecodeHandOff(EncodeHandOff(sent, c), got, c));
     EXPECT_EQ(got.selectedName, "");
-    EXPECT_EQ(got.gameType, 0);
+    EXPECT_EQ(got.gameType, GameType::None);
     EXPECT_EQ(got.highestNumber, "");
     EXPECT_EQ(got.totalEntries, sent.totalEntries);  // the rest is taken
   }
@@ -320,7 +321,7 @@ TEST_F(HandOffTest, RoundTripThroughACompanionProgram) {
   ASSERT_TRUE(ReadHandOffFile(back, got, shown));
   SharedState expected = sent;
   expected.totalEntries += 1;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(got, expected);
   EXPECT_EQ(shown.Cell(25, 80), (ScreenCell{'C', 0x4E}));
   EXPECT_EQ(shown.Cell(10, 10), screen.Cell(10, 10));
@@ -346,7 +347,7 @@ TEST_F(HandOffTest, CompanionBesideTheProgramGetsTheStateWithStartedByMain) {
   TakingLauncher launcher;
   Platform p{t.clock, t.input, t.display, t.speaker, t.printer, launcher};
   state = FullState();
-  state.startedByMain = 0;
+  state.startedByMain = false;
   const SharedState before = state;
   PrintAt(p, "under", 20, 1, 0x1F);
   t.input.Key("x", 100);  // the exec "failed" here: the notice waits for a key
@@ -358,7 +359,7 @@ TEST_F(HandOffTest, CompanionBesideTheProgramGetsTheStateWithStartedByMain) {
   EXPECT_EQ(launcher.calls[0][1], "--handoff");
   ASSERT_TRUE(launcher.received);
   SharedState expected = before;
-  expected.startedByMain = 1;
+  expected.startedByMain = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_EQ(test::RowText(launcher.screen, 20, 1, 5), "under");
   // Back here only because the start failed: state unchanged, and said so.

@@ -182,7 +182,7 @@ TEST_F(NoticesTest, FailedReportEndIsRetriedAfterTheNotice) {
 }
 
 TEST_F(NoticesTest, DatabaseNoticesRingTheBellWhateverTheSound) {
-  state.soundMode = 0;
+  state.soundMode = kSoundOff;
   t.input.Key("\r", 100);
   ShowNoSelection(t.p, state);
   t.input.Key("\r", 100);

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   const auto path = krv::HandOffPath(args);
   if (!path || !krv::ReadHandOffFile(*path, state, p.console)) state = krv::SharedState{};
   const std::string seen = " COMPANION GOT " + state.selectedName + " TYPE " +
-                           std::to_string(state.gameType) + " STARTED " +
-                           std::to_string(state.startedByMain) + " ";
+                           std::to_string(krv::GameTypeNumber(state.gameType)) + " STARTED " +
+                           (state.startedByMain ? "1" : "0") + " ";
   krv::PrintAt(p, seen, 24, 2, 0x4F);
   krv::WaitKeyOrMouse(p, 0);
   state.totalEntries = 77;

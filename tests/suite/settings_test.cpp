@@ -11,12 +11,13 @@ using SettingsTest = ShellTest;
 TEST_F(SettingsTest, SoundFileLettersGiveTheirModesAndOthersKeepTheValue) {
   struct Case {
     std::string content;
-    int before, after;
+    SoundMode before, after;
   } cases[] = {
-      {"A", 0, 1}, {"B", 0, 2}, {"C", 3, 3},
-      {"D", 2, 0}, {"a", 2, 2},  // letters are upper case only
-      {"X", 3, 3},               // unknown letter
-      {"", 1, 1},                // an empty file holds no letter
+      {"A", kSoundOff, kSoundSqueak},   {"B", kSoundOff, kSoundTick},
+      {"C", kSoundBeep, kSoundBeep},    {"D", kSoundTick, kSoundOff},
+      {"a", kSoundTick, kSoundTick},     // letters are upper case only
+      {"X", kSoundBeep, kSoundBeep},     // unknown letter
+      {"", kSoundSqueak, kSoundSqueak},  // an empty file holds no letter
   };
   for (const Case& c : cases) {
     WriteFile(kSoundFileName, c.content);
@@ -27,7 +28,7 @@ TEST_F(SettingsTest, SoundFileLettersGiveTheirModesAndOthersKeepTheValue) {
 }
 
 TEST_F(SettingsTest, MissingSoundFileIsCreatedEmptyAndChangesNothing) {
-  state.soundMode = 2;
+  state.soundMode = kSoundTick;
   ReadSoundSetting(state);
   EXPECT_EQ(state.soundMode, 2);
   EXPECT_TRUE(Exists(kSoundFileName));
@@ -37,10 +38,10 @@ TEST_F(SettingsTest, MissingSoundFileIsCreatedEmptyAndChangesNothing) {
 TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
   WriteFile(kSortFileName, "N" + std::string(127, ' '));
   ReadSortSetting(state);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   WriteFile(kSortFileName, "");  // an existing empty file holds no letter
   ReadSortSetting(state);
-  EXPECT_EQ(state.sortFlag, "");
+  EXPECT_EQ(state.sortOption, SortOption::None);
   EXPECT_EQ(FileBytes(kSortFileName), "");
 }
 
@@ -48,15 +49,16 @@ TEST_F(SettingsTest, SortFlagIsTheLetterOrEmpty) {
 // says "Y", so the first toggle turns sorting off.
 TEST_F(SettingsTest, MissingSortFileIsCreatedHoldingYAndTheToggleWorks) {
   ReadSortSetting(state);
-  EXPECT_EQ(state.sortFlag, "Y");
+  EXPECT_EQ(state.sortOption, SortOption::On);
   EXPECT_EQ(FileBytes(kSortFileName), "Y" + std::string(127, ' '));
   ToggleSort(t.p, state);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
 }
 
 TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
-  const std::pair<int, char> cases[] = {{1, 'A'}, {2, 'B'}, {3, 'C'}, {0, 'D'}};
+  const std::pair<SoundMode, char> cases[] = {
+      {kSoundSqueak, 'A'}, {kSoundTick, 'B'}, {kSoundBeep, 'C'}, {kSoundOff, 'D'}};
   for (auto [mode, letter] : cases) {
     ChooseSound(t.p, state, mode);
     EXPECT_EQ(state.soundMode, mode);
@@ -66,19 +68,21 @@ TEST_F(SettingsTest, ChosenSoundIsStoredAsItsLetter) {
 }
 
 TEST_F(SettingsTest, ToggleSortSwapsYAndNOnly) {
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   ToggleSort(t.p, state);
-  EXPECT_EQ(state.sortFlag, "N");
+  EXPECT_EQ(state.sortOption, SortOption::Off);
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'N');
   ToggleSort(t.p, state);
-  EXPECT_EQ(state.sortFlag, "Y");
+  EXPECT_EQ(state.sortOption, SortOption::On);
   EXPECT_EQ(ReadSettingLetter(folder, kSortFileName), 'Y');
 
-  for (const std::string other : {"", "X"}) {
+  const std::pair<std::string, SortOption> others[] = {{"", SortOption::None},
+                                                       {"X", static_cast<SortOption>('X')}};
+  for (const auto& [other, option] : others) {
     WriteFile(kSortFileName, other);
-    state.sortFlag = other;
+    state.sortOption = option;
     ToggleSort(t.p, state);
-    EXPECT_EQ(state.sortFlag, other);
+    EXPECT_EQ(state.sortOption, option);
     EXPECT_EQ(FileBytes(kSortFileName), other);
   }
 }

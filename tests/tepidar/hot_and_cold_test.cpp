@@ -14,9 +14,9 @@ class HotAndColdTest : public test::CompanionTest {
  protected:
   void Select(const std::string& name, int type, const std::string& highest) {
     state.selectedName = name;
-    state.gameType = type;
+    state.gameType = static_cast<GameType>(type);
     state.highestNumber = highest;
-    state.startedByMain = 1;
+    state.startedByMain = true;
   }
   static std::string Drawings(const std::vector<std::string>& numbers) {
     std::string out;
@@ -36,7 +36,7 @@ class HotAndColdTest : public test::CompanionTest {
 TEST_F(HotAndColdTest, StartedAloneItRefusesAndTouchesNoFile) {
   FillScreen();
   state.selectedName = "PICK3";
-  state.gameType = 3;
+  state.gameType = GameType::Digit3;
   EXPECT_FALSE(Run([&] { return RunHotAndCold(p, state, mainFolder); }));
   EXPECT_EQ(status, 1);
   EXPECT_EQ(Row(1), "This program is not executable." + std::string(49, ' '));
@@ -52,7 +52,7 @@ TEST_F(HotAndColdTest, DigitsInOneRuledTableOverTheMainScreen) {
   FillScreen();
   const Console before = p.console;
   Select("PICK3", 3, "9");
-  state.sortFlag = "Y";
+  state.sortOption = SortOption::On;
   state.entriesToAnalyze = "25";
   WriteFile("PICK3.KRV", Drawings({"385"}));
   ASSERT_TRUE(RunWithKey());
@@ -80,7 +80,7 @@ TEST_F(HotAndColdTest, DigitsInOneRuledTableOverTheMainScreen) {
   EXPECT_EQ(Started(), "KRV30");
   SharedState expected = state;
   expected.totalEntries = 1;
-  expected.returningFromCompanion = 1;
+  expected.returningFromCompanion = true;
   EXPECT_EQ(launcher.state, expected);
   EXPECT_TRUE(SameScreen(launcher.screen, p.console));
   EXPECT_TRUE(t.input.Done());
@@ -183,7 +183,7 @@ TEST_F(HotAndColdTest, NoSelectionOrASmallHighestNumberGoesStraightBack) {
     Select("X", c.type, c.highest);
     ASSERT_TRUE(Run([&] { return RunHotAndCold(p, state, mainFolder); })) << c.type;
     EXPECT_TRUE(SameScreen(p.console, before)) << c.highest;
-    EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+    EXPECT_TRUE(launcher.state.returningFromCompanion);
     EXPECT_EQ(launcher.state.totalEntries, 0);
     EXPECT_FALSE(Exists("X.KRV"));
   }
@@ -197,7 +197,7 @@ TEST_F(HotAndColdTest, ADrawingFileThatCannotBeReadIsNamedAndNothingIsCounted) {
   EXPECT_TRUE(t.display.EverShown("PICK3.KRV is a symbolic link: it is not used"));
   EXPECT_EQ(Row(11, 37, 10), "    │     ");  // no count and no label for digit 3
   EXPECT_EQ(launcher.state.totalEntries, 0);
-  EXPECT_EQ(launcher.state.returningFromCompanion, 1);
+  EXPECT_TRUE(launcher.state.returningFromCompanion);
 }
 
 TEST_F(HotAndColdTest, WhenTheMainProgramCannotStartItSaysSo) {

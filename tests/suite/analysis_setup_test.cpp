@@ -1,11 +1,11 @@
-#include "lotto/analysis_setup.h"
+#include "suite/analysis_setup.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "analysis/display_choice.h"
-#include "lotto_fixture.h"
+#include "lotto/lotto_fixture.h"
 #include "suite/notices.h"
 #include "ui/keys.h"
 

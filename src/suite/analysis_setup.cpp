@@ -1,9 +1,9 @@
-#include "lotto/analysis_setup.h"
+#include "suite/analysis_setup.h"
 
 #include <algorithm>
 #include <string>
 
-#include "data/files.h"
+#include "data/drawing_numbers.h"
 #include "data/typed_number.h"
 #include "suite/notice_frame.h"
 #include "ui/field_editor.h"
@@ -99,30 +99,10 @@ void FillAnalysisStatistics(Platform& p, const SharedState& state) {
   PrintAt(p, "Number of entries to analyze: " + state.entriesToAnalyze, 7, 5, colour);
 }
 
-std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
-                                            std::string_view databaseName) {
-  std::vector<std::string> numbers;
-  for (Drawing& drawing : ReadDrawings(folder, databaseName))
-    numbers.push_back(std::move(drawing.numbers));
-  return numbers;
-}
-
 std::vector<std::string> TakeDrawingNumbers(SharedState& state, int entries) {
   std::shared_ptr<CheckedDrawings> checked = std::move(state.checkedDrawings);
   state.checkedDrawings.reset();
-  const size_t wanted = static_cast<size_t>(std::max(entries, 0));
-  if (!checked || checked->name != state.selectedName) {
-    std::vector<std::string> numbers = LoadDrawingNumbers(state.dataFolder, state.selectedName);
-    if (numbers.size() > wanted)
-      numbers.erase(numbers.begin(), numbers.end() - static_cast<std::ptrdiff_t>(wanted));
-    return numbers;
-  }
-  const size_t total = checked->numbers.size();
-  std::vector<std::string> numbers;
-  numbers.reserve(std::min(wanted, total));
-  for (size_t i = total - std::min(wanted, total); i < total; ++i)
-    numbers.emplace_back(checked->Numbers(i));
-  return numbers;
+  return LastDrawingNumbers(checked.get(), state.dataFolder, state.selectedName, entries);
 }
 
 int ChooseDisplay(Platform& p, const SharedState& state, std::span<const DisplayItem> items) {

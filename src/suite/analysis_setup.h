@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/display_choice.h"
+#include "data/drawing_numbers.h"
 #include "platform/platform.h"
 #include "suite/shared_state.h"
 
@@ -45,16 +46,10 @@ void ShowAnalysisStatistics(Platform& p, const SharedState& state);
 // T and the entries text as typed.
 void FillAnalysisStatistics(Platform& p, const SharedState& state);
 
-// The numbers text of every record of the database's drawing file, in file
-// order (the file is created empty when missing). All records are kept,
-// however many, so that the last N are always the most recent drawings.
-std::vector<std::string> LoadDrawingNumbers(const DataFolder& folder,
-                                            std::string_view databaseName);
-
 // The numbers texts of the last `entries` drawings of the selected database
 // (all when there are fewer), oldest first: from what the ten-drawings check
 // read (see CheckTenDrawings), taken out of state, or, where it read none,
-// read now with LoadDrawingNumbers. One analysis reads the file once and
+// read now (LastDrawingNumbers). One analysis reads the file once and
 // keeps a string only of the drawings it counts.
 std::vector<std::string> TakeDrawingNumbers(SharedState& state, int entries);
 
