@@ -3,7 +3,7 @@
 # and the layering check built with warnings as errors (dev preset, build/),
 # clang-tidy over the files that build compiles, the libraries and programs
 # built once as Release with warnings as errors (release preset,
-# build-release/: the optimiser warns of things the dev build does not), the
+# build-optimised/: the optimiser warns of things the dev build does not), the
 # same suites again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (asan preset, build-asan/),
 # the threaded parts of krv under ThreadSanitizer (tsan preset, build-tsan/),
