@@ -28,6 +28,7 @@
 #include "data/files.h"
 #include "data/game_type.h"
 #include "figures.h"
+#include "fresh_process.h"
 
 extern char** environ;
 
@@ -86,8 +87,14 @@ std::vector<std::string> TicketTexts(const krv::GameShape& game) {
         const int n = 1 + static_cast<int>(random() % static_cast<unsigned>(game.highest));
         if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
       }
-      for (const int n : numbers) text += (text.empty() ? "" : "-") + std::to_string(n);
-      if (game.bonusBall) text += "+" + std::to_string(1 + random() % 35);
+      for (const int n : numbers) {
+        if (!text.empty()) text += '-';
+        text += std::to_string(n);
+      }
+      if (game.bonusBall) {
+        text += '+';
+        text += std::to_string(1 + random() % 35);
+      }
     }
     tickets.push_back(text);
   }
@@ -99,24 +106,11 @@ krv::GameShape ShapeOf(const krv::Database& database) {
           database.info->bonusBall};
 }
 
-// Runs krv with args, its output to out.txt; the time from start to end.
+// Runs krv with args, its output to out.txt; the time from start to end,
+// -1 when it failed.
 double TimeProcess(const std::string& krv, std::vector<std::string> args) {
-  args.insert(args.begin(), krv);
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const Clock::time_point start = Clock::now();
-  pid_t pid;
-  if (posix_spawn(&pid, krv.c_str(), &actions, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double ms = Milliseconds(Clock::now() - start);
-  posix_spawn_file_actions_destroy(&actions);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+  const auto took = bench::TimeFreshProcess(krv, std::move(args), "out.txt");
+  return took ? Milliseconds(*took) : -1;
 }
 
 // The krv beside this program's folder (build-release/bench/..).

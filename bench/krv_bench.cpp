@@ -28,6 +28,7 @@
 #include "cli/data_access.h"
 #include "cli/krv_app.h"
 #include "figures.h"
+#include "fresh_process.h"
 
 extern char** environ;
 
@@ -118,23 +119,7 @@ void Report(const char* what, const std::vector<double>& times, const std::strin
 // current folder and returns how long it took, or nothing when it failed.
 std::optional<Clock::duration> TimeKrvProcess(const std::string& krv,
                                               std::vector<std::string> args) {
-  args.insert(args.begin(), krv);
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const Clock::time_point start = Clock::now();
-  pid_t pid;
-  const int spawned = posix_spawn(&pid, krv.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return Clock::now() - start;
+  return bench::TimeFreshProcess(krv, std::move(args), "/dev/null");
 }
 
 int main(int, char** argv) {
