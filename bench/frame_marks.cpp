@@ -27,7 +27,7 @@ int g_marksFd = -1;
 
 __attribute__((constructor)) void FindMarksFd() {
   const char* named = std::getenv("KRV_FRAME_MARKS_FD");
-  const int fd = named ? std::atoi(named) : -1;
+  const int fd = named ? static_cast<int>(std::strtol(named, nullptr, 10)) : -1;
   if (fd > STDERR_FILENO && fcntl(fd, F_GETFD) != -1) g_marksFd = fd;
 }
 

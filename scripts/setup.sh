@@ -8,7 +8,7 @@
 # and libxml2-utils (xmllint) to check that the SVG files are well formed.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
-  libclang-rt-dev clang-tidy clang-format libcli11-dev libboost-math-dev nlohmann-json3-dev dpkg-dev file
+  libclang-rt-dev clang-tidy-22 clang-format libcli11-dev libboost-math-dev nlohmann-json3-dev dpkg-dev file
   man-db strace librsvg2-bin chromium imagemagick libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do

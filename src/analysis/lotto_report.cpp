@@ -45,6 +45,8 @@ const SectionLayout* FindSection(int numbersPerGame, int pickSize) {
     case 7:
       sections = kSevenNumberSections;
       break;
+    default:  // no layout: no section
+      break;
   }
   for (const SectionLayout& section : sections)
     if (section.pickSize == pickSize) return &section;

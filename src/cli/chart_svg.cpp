@@ -174,7 +174,11 @@ std::string BarChartSvg(const Chart& chart, const SvgOptions& options) {
 
   // The value axis with its ticks and grid lines.
   w << "<g class=\"value-axis\" font-size=\"11\">\n";
-  for (double v = 0; v <= axisTop * (1 + 1e-9); v += step) {
+  // A count of ticks, not a sum of steps: adding the step each time would
+  // gather rounding errors and could lose the top tick.
+  const auto ticks = static_cast<int>(std::lround(axisTop / step));
+  for (int tick = 0; tick <= ticks; ++tick) {
+    const double v = tick * step;
     w << "<line x1=\"" << Num(kLeft - 4) << "\" y1=\"" << Num(yOf(v)) << "\" x2=\""
       << Num(kWidth - kRight) << "\" y2=\"" << Num(yOf(v))
       << "\" stroke=\"#dddddd\" stroke-width=\"1\"/>\n";

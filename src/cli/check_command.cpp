@@ -41,6 +41,7 @@ Ticket ReadOrRefuse(std::string_view text, const GameShape& game, const std::str
 // lines and "#" comments passed over.
 std::vector<Ticket> GatherTickets(const CheckOptions& options, const GameShape& game) {
   std::vector<Ticket> tickets;
+  tickets.reserve(options.tickets.size());
   for (const std::string& text : options.tickets) {
     tickets.push_back(ReadOrRefuse(text, game, "ticket " + text));
   }

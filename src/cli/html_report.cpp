@@ -165,6 +165,7 @@ std::string PatternsSection(const DrawingWindow& window) {
           ") in a drawing</h3>\n" + LevelsTable(t.low, "LOW");
   if (game.digitGame) {
     std::vector<HtmlRow> rows;
+    rows.reserve(t.box.size());
     for (const BoxCount& b : t.box) {
       rows.push_back({std::string(BoxPatternName(b.pattern)), std::to_string(b.count),
                       FixedText(b.expected, 2)});

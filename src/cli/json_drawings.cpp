@@ -175,9 +175,11 @@ JsonRows JsonDrawingsAsRows(std::string_view text) {
   rows.csv = "date,numbers,bonus\n";
   int line = 1;
   DrawingsReader reader(rows, line);
-  const bool parsed =
-      Json::sax_parse(LineCountingIterator(text.data(), &line),
-                      LineCountingIterator(text.data() + text.size(), &line), &reader);
+  // The iterators carry the end: the text need not end in a null.
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
+  const LineCountingIterator first(text.data(), &line);
+  const LineCountingIterator last(text.data() + text.size(), &line);
+  const bool parsed = Json::sax_parse(first, last, &reader);
   if (parsed && !reader.FoundList() && rows.error.empty()) {
     if (rows.lines.empty()) rows.error = "no \"drawings\" list";
   }

@@ -70,7 +70,7 @@ Descriptor OpenFolder(const std::string& path) {
 std::optional<std::string> RuntimeFolder() {
   const char* folder = std::getenv("XDG_RUNTIME_DIR");
   if (folder == nullptr || folder[0] != '/') return std::nullopt;
-  const std::string path = WithoutTrailingSlashes(folder);
+  std::string path = WithoutTrailingSlashes(folder);
   const Descriptor fd = OpenFolder(path);
   if (fd.get() < 0 || !IsPrivateFolder(fd.get())) return std::nullopt;
   return path;

@@ -17,7 +17,7 @@ std::string ProgramFolder() {
 
 std::optional<std::string> ExecutableIn(const std::string& folder, const std::string& name) {
   if (folder.empty() || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-  const std::string path = folder + "/" + name;
+  std::string path = folder + "/" + name;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   if (access(path.c_str(), X_OK) != 0) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,8 +52,8 @@ TEST(CliDrawingMerge, TheMergedFileIsTheLineSortOfStoredAndAddedLines) {
     }
     ImportRows rows = ReadImportRows(csv, {&info, c.highest}, {});
     ASSERT_GT(rows.Count(), 20000u) << c.what << rows.layoutError;
-    std::vector<uint32_t> added;
-    for (uint32_t i = 0; i < rows.Count(); ++i) added.push_back(i);
+    std::vector<uint32_t> added(rows.Count());
+    std::iota(added.begin(), added.end(), 0u);
 
     std::string lineText;
     for (const Drawing& drawing : c.stored) AppendDrawingLine(lineText, drawing);

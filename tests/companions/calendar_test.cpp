@@ -162,10 +162,8 @@ TEST_F(CalendarTest, OnAMonochromeDisplayTheHintsStayReadable) {
   } mono{t.clock};
   Platform monoPlatform{t.clock, t.input, mono, t.speaker, t.printer, launcher};
   t.input.Key("\x1b", 500);
-  try {
-    RunCalendar(monoPlatform, state, mainFolder);
-  } catch (const test::ProgramReplaced&) {
-  }
+  // Escape starts the main program again, which ends the run.
+  EXPECT_THROW(RunCalendar(monoPlatform, state, mainFolder), test::ProgramReplaced);
   const Console& shown = monoPlatform.console;
   EXPECT_EQ(test::RowAttributes(shown, 12, 20, 1), "07");  // the window
   EXPECT_EQ(test::RowAttributes(shown, 10, 34, 1), "07");  // the title
@@ -186,10 +184,7 @@ size_t CalendarSounds(SoundMode sound, const std::vector<int>& scanCodes,
   t.input.Key("\x1b", 3000);
   SharedState state;
   state.soundMode = sound;
-  try {
-    RunCalendar(p, state, folder);
-  } catch (const test::ProgramReplaced&) {
-  }
+  EXPECT_THROW(RunCalendar(p, state, folder), test::ProgramReplaced);
   return t.speaker.Events().size();
 }
 

@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s SECONDS SEED PROGRAM [ARGUMENT...]\n", argv[0]);
     return 2;
   }
-  const double seconds = std::atof(argv[1]);
+  const double seconds = std::strtod(argv[1], nullptr);
   const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
   char** program = argv + 3;
   signal(SIGPIPE, SIG_IGN);
