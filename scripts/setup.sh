@@ -7,7 +7,7 @@
 # charts and the HTML report in the tests, imagemagick to read their pixels
 # and libxml2-utils (xmllint) to check that the SVG files are well formed.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
+packages=(build-essential cmake ninja-build pkg-config libncurses-dev libasound2-dev libgtest-dev tmux clang
   libclang-rt-dev clang-tidy-22 clang-format libcli11-dev libboost-math-dev nlohmann-json3-dev dpkg-dev file
   man-db strace librsvg2-bin chromium imagemagick libxml2-utils)
 missing=()

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the clang-format check, the unit suites
-# and the layering check built with warnings as errors (dev preset, build/),
-# clang-tidy over the files that build compiles, the libraries and programs
-# built once as Release with warnings as errors (release preset,
-# build-optimised/: the optimiser warns of things the dev build does not), the
-# same suites again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (asan preset, build-asan/),
-# the threaded parts of krv under ThreadSanitizer (tsan preset, build-tsan/),
-# the short fuzz runs (fuzz preset, build-fuzz/) and the end-to-end tests in
+# and the layering check built by GCC with warnings as errors (dev preset,
+# build/: the libraries and programs at -O3, as released, so the optimiser's
+# warnings show there too; the release preset differs only in its lack of
+# debug information), clang-tidy over the files that build compiles, the
+# same suites again, built by clang, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (asan preset, build-asan/), the tests of the
+# threaded parts of krv under ThreadSanitizer (tsan preset, build-tsan/), the
+# short fuzz runs (fuzz preset, build-fuzz/) and the end-to-end tests in
 # tmux, several at a time. Ends with the time each stage took. JOBS sets how
 # many compilers and tests run at once (default: all cores).
 set -euo pipefail
@@ -42,7 +42,6 @@ stage format bash scripts/check_format.sh
 stage build build dev
 stage unit ctest --preset dev -j"$jobs"
 stage tidy bash scripts/tidy.sh
-stage release build release
 stage asan-build build asan
 stage asan-unit ctest --preset asan -j"$jobs"
 stage tsan build tsan

@@ -13,8 +13,10 @@ log=build/clang-tidy.log
 status=0
 # Deprecations are left to the compilers of the builds (-Wall -Werror): clang
 # 22 also reports those met inside GCC 12's standard library, which the
-# project cannot mend.
+# project cannot mend. The tests' precompiled header is GCC's: clang reads
+# the header it was made from instead.
 run-clang-tidy-22 -clang-tidy-binary clang-tidy-22 -extra-arg=-Wno-deprecated-declarations \
+  -extra-arg=-Wno-ignored-gch \
   -p build -j"${JOBS:-$(nproc)}" -quiet "$@" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' >"$log" ||
   status=$?
 # The same finding in a header is reported once per file that includes it.

@@ -13,6 +13,7 @@
 #include "analysis/wheel_builder.h"
 #include "analysis/wheel_check.h"
 #include "analysis/wheel_shape.h"
+#include "support/sanitized_build.h"
 
 namespace krv {
 namespace {
@@ -117,9 +118,10 @@ TEST(WheelFourSets, CompletesAStartThatLeavesSetsUncovered) {
 
 TEST(WheelFourSets, FortyNineNumbersThreeIfSixInTheBestKnownSize) {
   // 77 tickets of the Steiner system on 22 numbers and 86 on the other 27:
-  // 163, the smallest known. The work is planned for the 20 seconds of the
-  // benchmark; the clock waits for it on a build slowed down by a
-  // sanitizer.
+  // 163, the smallest known, from the work planned for the 20 seconds of
+  // the benchmark (ten searches side by side). A sanitizer would make that
+  // work take minutes; the same searches run under it in the tests above.
+  if (test::kSanitizedBuild) GTEST_SKIP() << "the size a fixed amount of work reaches";
   const WheelShape shape{49, 6, {3, 6}};
   const BuiltWheel built = BuildWheel({shape, 20, 1}, 600);
   ASSERT_EQ(built.failure, WheelFailure::kNone);
