@@ -29,6 +29,9 @@ std::optional<std::string_view> SgrParameters(std::string_view s) {
 
 // In the line-drawing set the characters from '_' to '~' are lines; the
 // others show as themselves, so text of them needs no switch back.
+// The display's tab stops stand every this many columns.
+constexpr int kTabWidth = 8;
+
 bool NeedsNormalSet(std::string_view text) {
   for (char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
@@ -66,6 +69,7 @@ void ScreenEncoder::SetTerminalSize(int rows, int cols) {
 void ScreenEncoder::Forget() {
   state_ = State{};
   cursorMode_ = -1;
+  tabsSet_ = false;
 }
 
 ScreenEncoder::Look ScreenEncoder::LookOf(const ScreenCell& cell) const {
@@ -230,7 +234,18 @@ std::string ScreenEncoder::AlongRow(int from, int to) const {
     if (!codes_.left.empty()) consider(codes_.left[static_cast<size_t>(from - to - 1)]);
   }
   if (to == 1) consider(codes_.carriageReturn);
+  if (TabStop(to)) {
+    // A tab a stop: from here, or from the row's start.
+    const int stops = (to - 1) / kTabWidth;
+    if (to > from) consider(std::string(static_cast<size_t>(stops - (from - 1) / kTabWidth), '\t'));
+    if (!codes_.carriageReturn.empty())
+      consider(codes_.carriageReturn + std::string(static_cast<size_t>(stops), '\t'));
+  }
   return best;
+}
+
+bool ScreenEncoder::TabStop(int col) const {
+  return tabsSet_ && col > 1 && (col - 1) % kTabWidth == 0 && col <= std::min(kScreenCols, cols_);
 }
 
 std::string ScreenEncoder::BestMove(int row, int col) const {
@@ -254,6 +269,28 @@ std::string ScreenEncoder::BestMove(int row, int col) const {
     }
   }
   return best;
+}
+
+ScreenEncoder::Approach ScreenEncoder::ApproachOf(int row, int col, const ScreenRow& target) {
+  Approach best{col, BestMove(row, col).size()};
+  if (state_.row == row && state_.col == col) return best;
+  const State saved = state_;
+  for (int from = std::max(1, col - kTabWidth); from < col; ++from) {
+    const size_t move = BestMove(row, from).size();
+    if (move >= best.cost) continue;
+    state_.row = row;
+    state_.col = from;
+    const size_t cost = move + RewriteCost(row, from, col, target);
+    state_ = saved;
+    if (cost < best.cost) best = {from, cost};
+  }
+  return best;
+}
+
+void ScreenEncoder::ApproachTo(int row, int col, const ScreenRow& target, std::string& out) {
+  const int from = ApproachOf(row, col, target).from;
+  MoveTo(row, from, out);
+  for (int c = from; c < col; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], out);
 }
 
 void ScreenEncoder::MoveTo(int row, int col, std::string& out) {
@@ -354,11 +391,11 @@ void ScreenEncoder::Row(int row, const ScreenRow& target, const RowChanges& chan
   while (c <= last) {
     if (!changed[static_cast<size_t>(c - 1)]) {
       // Cells the terminal already shows: rewritten when that is shorter
-      // than moving over them.
+      // than moving over them (or over some of them).
       int next = c;
       while (!changed[static_cast<size_t>(next - 1)]) ++next;
       if (state_.row == row && state_.col == c &&
-          RewriteCost(row, c, next, target) <= BestMove(row, next).size()) {
+          RewriteCost(row, c, next, target) <= ApproachOf(row, next, target).cost) {
         for (; c < next; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], out);
       }
       c = next;
@@ -368,7 +405,7 @@ void ScreenEncoder::Row(int row, const ScreenRow& target, const RowChanges& chan
       c = after;
       continue;
     }
-    MoveTo(row, c, out);
+    ApproachTo(row, c, target, out);
     Put(row, c, target[static_cast<size_t>(c - 1)], out, TextAfterBlanks(c, target, changed));
     ++c;
   }
@@ -576,6 +613,17 @@ void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer,
 void ScreenEncoder::Clear(std::string& out) {
   // Some terminals need telling where their line-drawing set is.
   if (glyphs_ == GlyphSet::kNarrow) out += codes_.enableLineDrawing;
+  // Tab stops of its own, every eight columns: another program may have
+  // set others.
+  tabsSet_ = codes_.CanTab();
+  if (tabsSet_) {
+    out += codes_.clearTabs;
+    for (int col = 1 + kTabWidth; col <= std::min(kScreenCols, cols_); col += kTabWidth) {
+      out += codes_.column.empty() ? codes_.CursorTo(1, col)
+                                   : codes_.column[static_cast<size_t>(col - 1)];
+      out += codes_.setTab;
+    }
+  }
   out += codes_.resetAttributes;
   if (!resetIncludesExit_) out += codes_.exitLineDrawing;
   out += codes_.clearScreen;

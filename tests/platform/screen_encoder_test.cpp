@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/screen_diff.h"
@@ -36,6 +38,12 @@ TerminalCodes Codes(const std::string& type) {
   return codes.value_or(TerminalCodes{});
 }
 
+// A terminal like the one given that cannot move by tabs.
+TerminalCodes WithoutTabs(TerminalCodes codes) {
+  codes.nextTab.clear();
+  return codes;
+}
+
 // The codes of a terminal that answered at start-up that it has left and
 // right margins (as xterm does).
 TerminalCodes WithMargins(TerminalCodes codes) {
@@ -55,6 +63,8 @@ struct ModelDisplay {
         encoder(codes, glyphs),
         model({rows, cols, codes.backgroundErase, codes.lateWrap, false, codes.leftRightMargins}) {
     encoder.SetTerminalSize(rows, cols);
+    // Tab stops as another program may leave them: one at column 5 alone.
+    model.Feed("\033[3g\033[1;5H\033H");
     Restart();
   }
   // As after the start or another program: cleared, then drawn whole.
@@ -434,6 +444,74 @@ TEST(ScreenEncoder, BlanksBeforeTextTakeItsColoursInOneChange) {
     EXPECT_EQ(sent.find("\033[30m"), std::string::npos) << row.blanks << ": " << sent;
     EXPECT_EQ(display.Difference(console), "") << row.blanks;
   }
+}
+
+TEST(ScreenEncoder, TheCursorMovesByTabsToTheStopsTheDisplaySets) {
+  // Rows of text; each step first changes the cell (2, 2), then its cells,
+  // all in the text's colours. The model starts with one tab stop, at
+  // column 5, as another program may leave it: the display sets its own.
+  struct Step {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;
+    std::string piece;  // of what is sent with tabs (# for the new letter)
+    size_t saving;      // bytes fewer than without tabs
+  };
+  const Step steps[] = {
+      // \e[13C (5 bytes) or two tabs (9, 17).
+      {"along the row to a stop", {{5, 3}, {5, 17}}, "#\t\t#", 3},
+      // \n\e[9G (5) or \n\r\t (3).
+      {"down a row to a stop", {{5, 35}, {6, 9}}, "#\n\r\t#", 2},
+      // \n\e[10G (6) or \n\r\t and the cell at the stop rewritten (4).
+      {"to a stop and the cell after it", {{3, 35}, {4, 10}}, "#\n\r\ti#", 2},
+      // \e[15G (5) either way: a tab and six cells rewritten would be 7.
+      {"no stop close before", {{5, 3}, {5, 15}}, "#\033[15G#", 0},
+  };
+  for (const char* type : {"xterm-256color", "tmux-256color"}) {
+    ModelDisplay display(Codes(type), GlyphSet::kUnicode);
+    ModelDisplay plain(WithoutTabs(Codes(type)), GlyphSet::kUnicode);
+    Console console;
+    for (int r = 2; r <= 6; ++r)
+      for (int c = 1; c <= 40; ++c)
+        console.Put(r, c, static_cast<std::uint8_t>('a' + (c - 1) % 26), 0x07);
+    Console copy = console;
+    display.Flush(console);
+    plain.Flush(copy);
+    char letter = 'A';
+    for (const Step& step : steps) {
+      const std::string where = std::string(type) + ", " + step.what;
+      console.Put(2, 2, static_cast<std::uint8_t>(letter), 0x07);
+      for (const auto& [r, c] : step.cells)
+        console.Put(r, c, static_cast<std::uint8_t>(letter), 0x07);
+      Console same = console;
+      const std::string sent = display.Flush(console);
+      const std::string without = plain.Flush(same);
+      std::string piece = step.piece;
+      std::replace(piece.begin(), piece.end(), '#', letter);
+      EXPECT_NE(sent.find(piece), std::string::npos)
+          << where << ": " << ::testing::PrintToString(sent);
+      EXPECT_EQ(sent.size() + step.saving, without.size())
+          << where << ": " << ::testing::PrintToString(sent) << " and "
+          << ::testing::PrintToString(without);
+      EXPECT_EQ(without.find('\t'), std::string::npos) << where;
+      EXPECT_EQ(display.Difference(console), "") << where;
+      EXPECT_EQ(plain.Difference(console), "") << where;
+      ++letter;
+    }
+  }
+  // A tab that is not the one byte (ansi's CSI I, which tmux ignores) is
+  // never sent, nor the stops set.
+  ModelDisplay ansi(Codes("ansi"), GlyphSet::kUnicode);
+  Console console;
+  for (int c = 1; c <= 40; ++c) console.Put(5, c, 'a', 0x07);
+  std::string sent = ansi.Flush(console);
+  console.Put(5, 3, 'X', 0x07);
+  console.Put(5, 17, 'X', 0x07);
+  sent += ansi.Flush(console);
+  EXPECT_EQ(sent.find('\t'), std::string::npos);
+  EXPECT_EQ(sent.find("\033[I"), std::string::npos);
+  EXPECT_EQ(sent.find("\033[3g"), std::string::npos);
+  EXPECT_EQ(ansi.model.Cell(5, 3).ch, U'X');
+  EXPECT_EQ(ansi.model.Cell(5, 17).ch, U'X');
 }
 
 TEST(ScreenEncoder, WithoutUtf8LinesUseTheLineDrawingSetAndTheRestAscii) {
