@@ -272,17 +272,21 @@ std::string ScreenEncoder::BestMove(int row, int col) const {
 }
 
 ScreenEncoder::Approach ScreenEncoder::ApproachOf(int row, int col, const ScreenRow& target) {
-  Approach best{col, BestMove(row, col).size()};
-  if (state_.row == row && state_.col == col) return best;
   const State saved = state_;
+  // A move to from, then the cells from there to col written.
+  const auto costFrom = [&](int from, size_t move) {
+    state_.row = row;
+    state_.col = from;
+    const size_t cost = move + RewriteCost(row, from, col + 1, target);
+    state_ = saved;
+    return cost;
+  };
+  Approach best{col, costFrom(col, BestMove(row, col).size())};
+  if (state_.row == row && state_.col == col) return best;
   for (int from = std::max(1, col - kTabWidth); from < col; ++from) {
     const size_t move = BestMove(row, from).size();
     if (move >= best.cost) continue;
-    state_.row = row;
-    state_.col = from;
-    const size_t cost = move + RewriteCost(row, from, col, target);
-    state_ = saved;
-    if (cost < best.cost) best = {from, cost};
+    if (const size_t cost = costFrom(from, move); cost < best.cost) best = {from, cost};
   }
   return best;
 }
@@ -395,7 +399,7 @@ void ScreenEncoder::Row(int row, const ScreenRow& target, const RowChanges& chan
       int next = c;
       while (!changed[static_cast<size_t>(next - 1)]) ++next;
       if (state_.row == row && state_.col == c &&
-          RewriteCost(row, c, next, target) <= ApproachOf(row, next, target).cost) {
+          RewriteCost(row, c, next + 1, target) <= ApproachOf(row, next, target).cost) {
         for (; c < next; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], out);
       }
       c = next;
@@ -570,44 +574,71 @@ std::optional<ScreenCell> ScreenEncoder::Scroll(const RowScroll& scroll,
   return shown;
 }
 
+namespace {
+
+// How many scrolls one flush sends at most: a list beside a box that must
+// not move scrolls in the bands of rows above and below the box.
+constexpr int kMostScrolls = 2;
+
+}  // namespace
+
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out) {
-  const std::vector<RowScroll> scrolls =
-      encoder.CanScroll()
-          ? diff.FindScrolls(console, pointer,
-                             {.freshRowsBlank = encoder.ScrollFillsRows(),
-                              .columns = encoder.Codes().CanScrollColumns(encoder.rows_)})
-          : std::vector<RowScroll>{};
+  const auto scrollsFrom = [&](const ScreenDiff& shown) {
+    return encoder.CanScroll()
+               ? shown.FindScrolls(console, pointer,
+                                   {.freshRowsBlank = encoder.ScrollFillsRows(),
+                                    .columns = encoder.Codes().CanScrollColumns(encoder.rows_)})
+               : std::vector<RowScroll>{};
+  };
+  const std::vector<RowScroll> scrolls = scrollsFrom(diff);
   if (scrolls.empty()) {
     encoder.Changes(diff.Update(console, pointer), diff, out);
     return;
   }
   // Every way, the shortest sent: the search only estimates the bytes.
-  const ScreenEncoder::State before = encoder.state_;
-  Console plainConsole = console;
-  ScreenDiff bestDiff = diff;
-  std::string best;
-  encoder.Changes(bestDiff.Update(plainConsole, pointer), bestDiff, best);
-  ScreenEncoder::State bestState = encoder.state_;
-  for (const RowScroll& scroll : scrolls) {
-    encoder.state_ = before;
-    std::string scrolled;
-    const std::optional<ScreenCell> shown =
-        encoder.Scroll(scroll, diff.FreshBlank(console, scroll), scrolled);
-    ScreenDiff scrolledDiff = diff;
-    scrolledDiff.Scrolled(scroll, shown);
-    Console scrolledConsole = console;
-    encoder.Changes(scrolledDiff.Update(scrolledConsole, pointer), scrolledDiff, scrolled);
-    if (scrolled.size() < best.size()) {
-      best.swap(scrolled);
-      bestDiff = scrolledDiff;
-      bestState = encoder.state_;
-    }
+  struct Way {
+    std::string bytes;
+    ScreenDiff diff;
+    ScreenEncoder::State state;
+  };
+  const Way start{{}, diff, encoder.state_};
+  Way best = start;
+  {
+    Console plainConsole = console;
+    encoder.Changes(best.diff.Update(plainConsole, pointer), best.diff, best.bytes);
+    best.state = encoder.state_;
   }
-  diff = bestDiff;
+  // After the scrolls sent so far (from), each scroll of the list, then the
+  // cells left; and from each, one scroll more where that may save again.
+  const auto tryScrolls = [&](const auto& self, const Way& from,
+                              const std::vector<RowScroll>& candidates, int depth) -> void {
+    for (const RowScroll& scroll : candidates) {
+      Way scrolled{from.bytes, from.diff, from.state};
+      // A scroll after another sets its region over the first's: the whole
+      // terminal need not be set in between.
+      const std::string& whole =
+          encoder.Codes().wholeRegion[static_cast<size_t>(encoder.rows_ - 1)];
+      if (depth > 0 && scrolled.bytes.ends_with(whole))
+        scrolled.bytes.resize(scrolled.bytes.size() - whole.size());
+      encoder.state_ = from.state;
+      const std::optional<ScreenCell> shown =
+          encoder.Scroll(scroll, from.diff.FreshBlank(console, scroll), scrolled.bytes);
+      scrolled.diff.Scrolled(scroll, shown);
+      scrolled.state = encoder.state_;
+      Way sent = scrolled;
+      Console scrolledConsole = console;
+      encoder.Changes(sent.diff.Update(scrolledConsole, pointer), sent.diff, sent.bytes);
+      sent.state = encoder.state_;
+      if (sent.bytes.size() < best.bytes.size()) best = std::move(sent);
+      if (depth + 1 < kMostScrolls) self(self, scrolled, scrollsFrom(scrolled.diff), depth + 1);
+    }
+  };
+  tryScrolls(tryScrolls, start, scrolls, 0);
+  diff = best.diff;
   console.ClearDamage();
-  encoder.state_ = bestState;
-  out += best;
+  encoder.state_ = best.state;
+  out += best.bytes;
 }
 
 void ScreenEncoder::Clear(std::string& out) {

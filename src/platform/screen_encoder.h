@@ -30,10 +30,11 @@ using RowChanges = std::array<bool, kScreenCols>;
 class ScreenEncoder;
 
 // The bytes of one flush: every cell that differs from what the terminal
-// shows, after a scroll of a region where the terminal can scroll one and
-// the rows moved (a list moved by a line), between left and right margins
-// where it has them and only some columns moved. A scroll is sent only where it
-// and the cells left after it take fewer bytes than the cells without it.
+// shows, after scrolls of regions where the terminal can scroll one and
+// the rows moved (a list moved by a line; two bands of it where a box
+// beside the list stays), between left and right margins where it has them
+// and only some columns moved. Scrolls are sent only where they and the
+// cells left after them take fewer bytes than the cells without them.
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out);
 
@@ -144,7 +145,7 @@ class ScreenEncoder {
   // The cheapest way to col of the row: a move there, or to a column a
   // little before it (a tab stop, the row's start) and the cells between
   // rewritten, which the terminal shows already. The column to move to and
-  // the bytes it all takes.
+  // the bytes it all takes, the cell at col written included.
   struct Approach {
     int from;
     size_t cost;

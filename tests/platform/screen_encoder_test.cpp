@@ -357,6 +357,61 @@ TEST(ScreenEncoder, AListBesideOtherTextScrollsBetweenMarginsWhereTheTerminalHas
   }
 }
 
+TEST(ScreenEncoder, AListBesideABoxThatStaysScrollsInTheBandsAboveAndBelowIt) {
+  // A list of rows 3-20 in columns 3-20, each item unlike the next, and a
+  // box of rows 9-12 beside it (lines of 45 cells, repaired after a scroll
+  // only for hundreds of bytes), on a terminal without left and right
+  // margins: the rows beside the box are rewritten (4 rows of 18 cells and a
+  // move, about 104 bytes), the 6 rows above it and the 8 below scroll, each
+  // band for its region set and restored and its new row (about 50 bytes).
+  // One scroll alone would leave the 6 rows above to rewrite, over 300 bytes
+  // in all.
+  const auto drawList = [](Console& console, int first) {
+    for (int k = 0; k < 18; ++k) {
+      char line[32];
+      const int item = first + k;
+      std::snprintf(line, sizeof line, "%03d %c%c%c%c%c%c%c%c%c%c%c%c%c%c", item,
+                    'a' + item * 7 % 26, 'a' + item * 11 % 26, 'a' + item * 13 % 26,
+                    'a' + item * 17 % 26, 'a' + item * 19 % 26, 'a' + item * 23 % 26,
+                    'a' + item * 5 % 26, 'a' + item * 3 % 26, 'a' + item * 29 % 26,
+                    'a' + item * 31 % 26, 'a' + item * 37 % 26, 'a' + item * 41 % 26,
+                    'a' + item * 43 % 26, 'a' + item * 47 % 26);
+      for (int i = 0; i < 18; ++i)
+        console.Put(3 + k, 3 + i, static_cast<std::uint8_t>(line[i]), 0x30);
+    }
+  };
+  for (const char* type : {"xterm-256color", "linux"}) {
+    ModelDisplay display(Codes(type), GlyphSet::kUnicode);
+    Console console;
+    for (int r = 9; r <= 12; ++r)
+      for (int c = 26; c <= 70; ++c)
+        console.Put(r, c, static_cast<std::uint8_t>(r == 9 || r == 12 ? 205 : 'A' + (r + c) % 26),
+                    0x1E);
+    drawList(console, 100);
+    display.Flush(console);
+    for (const int first : {101, 102}) {
+      drawList(console, first);
+      const std::string sent = display.Flush(console);
+      const std::string where = std::string(type) + ", from " + std::to_string(first);
+      EXPECT_EQ(display.Difference(console), "") << where;
+      EXPECT_TRUE(display.model.Problems().empty())
+          << where << ": " << display.model.Problems().front();
+      // The regions set: one above the box, one below it.
+      std::vector<std::pair<int, int>> regions;
+      for (int top = 1; top < kScreenRows; ++top)
+        for (int bottom = top + 1; bottom <= kScreenRows; ++bottom)
+          if (!(top == 1 && bottom == kScreenRows) &&
+              sent.find(display.codes.ScrollRegion(top, bottom)) != std::string::npos)
+            regions.emplace_back(top, bottom);
+      ASSERT_EQ(regions.size(), 2u) << where << ": " << ::testing::PrintToString(sent);
+      std::sort(regions.begin(), regions.end());
+      EXPECT_LE(regions[0].second, 8) << where;
+      EXPECT_GE(regions[1].first, 13) << where;
+      EXPECT_LT(sent.size(), 250u) << where << ": " << ::testing::PrintToString(sent);
+    }
+  }
+}
+
 TEST(ScreenEncoder, AFullScreenCostsLittleMoreThanItsText) {
   for (const char* type : {"xterm-256color", "linux"}) {
     ModelDisplay display(Codes(type), GlyphSet::kUnicode);
