@@ -644,14 +644,14 @@ void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer,
 void ScreenEncoder::Clear(std::string& out) {
   // Some terminals need telling where their line-drawing set is.
   if (glyphs_ == GlyphSet::kNarrow) out += codes_.enableLineDrawing;
-  // Tab stops of its own, every eight columns: another program may have
-  // set others.
+  // Tab stops of its own, every eight columns across the terminal as it
+  // starts with them: another program may have set others.
   tabsSet_ = codes_.CanTab();
   if (tabsSet_) {
     out += codes_.clearTabs;
-    for (int col = 1 + kTabWidth; col <= std::min(kScreenCols, cols_); col += kTabWidth) {
-      out += codes_.column.empty() ? codes_.CursorTo(1, col)
-                                   : codes_.column[static_cast<size_t>(col - 1)];
+    out += codes_.carriageReturn.empty() ? codes_.CursorTo(1, 1) : codes_.carriageReturn;
+    for (int col = 1 + kTabWidth; col <= cols_; col += kTabWidth) {
+      out += codes_.right[kTabWidth - 1];
       out += codes_.setTab;
     }
   }

@@ -79,8 +79,10 @@ struct TerminalCodes {
 
   // Whether the display can set tab stops and move to them: a tab of one
   // byte (the CSI form some entries name is not known to every terminal that
-  // takes their name) and the stops cleared and set.
-  bool CanTab() const { return nextTab == "\t" && !clearTabs.empty() && !setTab.empty(); }
+  // takes their name), the stops cleared and set, and a move right to each.
+  bool CanTab() const {
+    return nextTab == "\t" && !clearTabs.empty() && !setTab.empty() && !right.empty();
+  }
 
   // Whether a region of a terminal of that many rows can be scrolled.
   bool CanScroll(int terminalRows) const {

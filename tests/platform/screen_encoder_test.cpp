@@ -553,6 +553,13 @@ TEST(ScreenEncoder, TheCursorMovesByTabsToTheStopsTheDisplaySets) {
       ++letter;
     }
   }
+  // The stops stand every eight columns across a wider terminal too, as it
+  // started with them.
+  ModelDisplay wide(Codes("xterm-256color"), GlyphSet::kUnicode, 25, 100);
+  Console blank;
+  wide.Flush(blank);
+  for (int col = 1; col <= 100; ++col)
+    EXPECT_EQ(wide.model.TabStop(col), col > 1 && col % 8 == 1) << col;
   // A tab that is not the one byte (ansi's CSI I, which tmux ignores) is
   // never sent, nor the stops set.
   ModelDisplay ansi(Codes("ansi"), GlyphSet::kUnicode);

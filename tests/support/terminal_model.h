@@ -61,6 +61,8 @@ class TerminalModel {
   // The left and right margins (the whole width unless set).
   int MarginLeft() const { return left_; }
   int MarginRight() const { return right_; }
+  // Whether a tab stops at the column.
+  bool TabStop(int col) const { return tabStops_[static_cast<size_t>(col - 1)]; }
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
