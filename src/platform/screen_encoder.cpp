@@ -584,6 +584,9 @@ constexpr int kMostScrolls = 2;
 
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out) {
+  // With colours a blank shows only its background (without them its
+  // foreground can make it reversed).
+  diff.BlanksAlikeByBackground(encoder.Codes().colours >= 8);
   const auto scrollsFrom = [&](const ScreenDiff& shown) {
     return encoder.CanScroll()
                ? shown.FindScrolls(console, pointer,

@@ -479,6 +479,38 @@ TEST(ScreenEncoder, BlanksAreErasedWhereTheTerminalErasesInTheBackground) {
   EXPECT_EQ(plain.Difference(console), "");
 }
 
+TEST(ScreenEncoder, ABlankIsSentAgainOnlyWhereItLooksOtherwise) {
+  // A row of blanks drawn in one attribute, then in another: with colours
+  // a blank shows its background alone; without them a dark foreground on
+  // a dark background shows it reversed.
+  struct Change {
+    const char* type;
+    ColorAttribute before, after;
+    bool sent;
+  };
+  const Change changes[] = {
+      {"xterm-256color", 0x17, 0x1F, false},  // another foreground
+      {"xterm-256color", 0x17, 0x97, false},  // blinking
+      {"xterm-256color", 0x17, 0x27, true},   // another background
+      {"tmux-256color", 0x17, 0x1E, false},   // no background erase
+      {"vt100", 0x17, 0x10, true},            // plain, then reversed
+  };
+  for (const Change& change : changes) {
+    const std::string where = std::string(change.type) + ", " + std::to_string(change.before) +
+                              " to " + std::to_string(change.after);
+    ModelDisplay display(Codes(change.type), GlyphSet::kUnicode);
+    Console console;
+    for (int c = 1; c <= kScreenCols; ++c) console.Put(7, c, ' ', change.before);
+    console.Put(7, 40, 'X', 0x1E);
+    display.Flush(console);
+    for (int c = 1; c <= kScreenCols; ++c)
+      if (c != 40) console.Put(7, c, ' ', change.after);
+    const std::string sent = display.Flush(console);
+    EXPECT_EQ(!sent.empty(), change.sent) << where << ": " << ::testing::PrintToString(sent);
+    EXPECT_EQ(display.Difference(console), "") << where;
+  }
+}
+
 TEST(ScreenEncoder, BlanksBeforeTextTakeItsColoursInOneChange) {
   // A menu item's leading blank (or a run of them, erased) and its text in
   // black on cyan, sent after white on blue: one change of colour for both.
