@@ -27,17 +27,31 @@ constexpr int kMoveCost = 8;
 // What a change of colours costs, in bytes.
 constexpr int kColourCost = 6;
 
+// Whether two cells look alike on the terminal: the same, or blanks of one
+// background where blanks show nothing else.
+bool Alike(const ScreenCell& a, const ScreenCell& b, bool blanksByBackground) {
+  if (a == b) return true;
+  return blanksByBackground && a.ch == ' ' && b.ch == ' ' && (a.attr & 0x70) == (b.attr & 0x70) &&
+         a.lightBackground == b.lightBackground;
+}
+
+bool RowsAlike(const ScreenRow& a, const ScreenRow& b, bool blanksByBackground) {
+  for (size_t c = 0; c < a.size(); ++c)
+    if (!Alike(a[c], b[c], blanksByBackground)) return false;
+  return true;
+}
+
 // What sending row a over row b costs, roughly in bytes: the UTF-8 bytes
 // of every cell that differs, a cursor move for every run of them (cells
 // between runs close together are rewritten rather than moved over, at
 // about two bytes a cell) and a change of colours where they change.
-int SendCost(const ScreenRow& a, const ScreenRow& b) {
+int SendCost(const ScreenRow& a, const ScreenRow& b, bool blanksByBackground) {
   int cost = 0;
   int lastDifferent = -kScreenCols;
   std::optional<ColorAttribute> colours;
   for (int c = 0; c < kScreenCols; ++c) {
     const ScreenCell& cell = a[static_cast<size_t>(c)];
-    if (cell == b[static_cast<size_t>(c)]) continue;
+    if (Alike(cell, b[static_cast<size_t>(c)], blanksByBackground)) continue;
     const int gap = c - lastDifferent - 1;
     cost +=
         static_cast<int>(Cp437ToUtf8(cell.ch).size()) + std::min(2 * std::max(gap, 0), kMoveCost);
@@ -48,12 +62,18 @@ int SendCost(const ScreenRow& a, const ScreenRow& b) {
   return cost;
 }
 
+// The attribute by which blanks are counted: only the background where
+// blanks show nothing else.
+int BlankKey(const ScreenCell& cell, bool blanksByBackground) {
+  return blanksByBackground ? cell.attr & 0x70 : cell.attr;
+}
+
 // The blank that most of the row's blanks in columns left..right are.
-ScreenCell MostCommonBlank(const ScreenRow& row, int left, int right) {
+ScreenCell MostCommonBlank(const ScreenRow& row, int left, int right, bool blanksByBackground) {
   std::map<std::pair<int, bool>, int> blanks;
   for (int c = left; c <= right; ++c) {
     const ScreenCell& cell = row[static_cast<size_t>(c - 1)];
-    if (cell.ch == ' ') ++blanks[{cell.attr, cell.lightBackground}];
+    if (cell.ch == ' ') ++blanks[{BlankKey(cell, blanksByBackground), cell.lightBackground}];
   }
   ScreenCell blank;
   int most = 0;
@@ -109,7 +129,7 @@ std::vector<RowScroll> ScreenDiff::FindScrolls(const Console& console,
   std::array<int, kScreenRows + 1> plainSum{};  // plainSum[r]: rows 1..r sent as they are
   for (int r = 1; r <= kScreenRows; ++r)
     plainSum[static_cast<size_t>(r)] =
-        plainSum[static_cast<size_t>(r - 1)] + SendCost(targetRow(r), shown(r));
+        plainSum[static_cast<size_t>(r - 1)] + SendCost(targetRow(r), shown(r), blanksAlike_);
   const auto sum = [](const std::array<int, kScreenRows + 1>& sums, int from, int to) {
     return sums[static_cast<size_t>(to)] - sums[static_cast<size_t>(from - 1)];
   };
@@ -121,12 +141,14 @@ std::vector<RowScroll> ScreenDiff::FindScrolls(const Console& console,
     std::array<int, kScreenCols> gain{};
     for (int r = 1; r <= kScreenRows; ++r) {
       const int from = r + lines;
-      if (from < 1 || from > kScreenRows || targetRow(r) == shown(r)) continue;
+      if (from < 1 || from > kScreenRows || RowsAlike(targetRow(r), shown(r), blanksAlike_))
+        continue;
       for (int c = 0; c < kScreenCols; ++c) {
         const ScreenCell& want = targetRow(r)[static_cast<size_t>(c)];
         const int bytes = static_cast<int>(Cp437ToUtf8(want.ch).size());
-        gain[static_cast<size_t>(c)] += (want == shown(r)[static_cast<size_t>(c)] ? 0 : bytes) -
-                                        (want == shown(from)[static_cast<size_t>(c)] ? 0 : bytes);
+        gain[static_cast<size_t>(c)] +=
+            (Alike(want, shown(r)[static_cast<size_t>(c)], blanksAlike_) ? 0 : bytes) -
+            (Alike(want, shown(from)[static_cast<size_t>(c)], blanksAlike_) ? 0 : bytes);
       }
     }
     int bestSum = 0, bestLeft = 0, bestRight = 0, runSum = 0, runLeft = 1;
@@ -171,13 +193,15 @@ std::vector<RowScroll> ScreenDiff::FindScrolls(const Console& console,
       const int s = r + lines;
       const ScreenRow& from = s >= 1 && s <= kScreenRows ? shown(s) : unknown;
       ScreenRow blanks;
-      blanks.fill(MostCommonBlank(targetRow(r), left, right));
+      blanks.fill(MostCommonBlank(targetRow(r), left, right, blanksAlike_));
       const ScreenRow& fresh = abilities.freshRowsBlank ? blanks : unknown;
       const size_t i = static_cast<size_t>(r);
-      movedSum[i] = movedSum[i - 1] +
-                    SendCost(targetRow(r), whole ? from : Patched(shown(r), from, left, right));
+      movedSum[i] =
+          movedSum[i - 1] +
+          SendCost(targetRow(r), whole ? from : Patched(shown(r), from, left, right), blanksAlike_);
       freshSum[i] = freshSum[i - 1] +
-                    SendCost(targetRow(r), whole ? fresh : Patched(shown(r), fresh, left, right));
+                    SendCost(targetRow(r), whole ? fresh : Patched(shown(r), fresh, left, right),
+                             blanksAlike_);
     }
     const int overhead = whole ? kScrollOverhead : kColumnScrollOverhead;
     for (int top = 1; top + n <= kScreenRows; ++top) {
@@ -196,7 +220,8 @@ std::vector<RowScroll> ScreenDiff::FindScrolls(const Console& console,
   int firstChanged = kScreenCols + 1, lastChanged = 0;
   for (int r = 1; r <= kScreenRows; ++r)
     for (int c = 1; c <= kScreenCols; ++c)
-      if (!(targetRow(r)[static_cast<size_t>(c - 1)] == shown(r)[static_cast<size_t>(c - 1)])) {
+      if (!Alike(targetRow(r)[static_cast<size_t>(c - 1)], shown(r)[static_cast<size_t>(c - 1)],
+                 blanksAlike_)) {
         firstChanged = std::min(firstChanged, c);
         lastChanged = std::max(lastChanged, c);
       }
@@ -236,7 +261,7 @@ std::optional<ScreenCell> ScreenDiff::FreshBlank(const Console& console,
   for (int r = first; r < first + n; ++r)
     for (int c = scroll.left; c <= scroll.right; ++c) {
       const ScreenCell cell = console.Cell(r, c);
-      if (cell.ch == ' ') ++blanks[{cell.attr, cell.lightBackground}];
+      if (cell.ch == ' ') ++blanks[{BlankKey(cell, blanksAlike_), cell.lightBackground}];
     }
   if (blanks.empty()) return std::nullopt;
   auto most = blanks.begin();
@@ -297,7 +322,8 @@ std::vector<CellChange> ScreenDiff::Update(Console& console,
         cell = PointerCell(cell, pointer->screenMask, pointer->pointerMask);
       }
       ScreenCell& sent = sent_[r - 1][c - 1];
-      if (known_ && !unknownRow_[static_cast<size_t>(r - 1)] && sent == cell) continue;
+      if (known_ && !unknownRow_[static_cast<size_t>(r - 1)] && Alike(sent, cell, blanksAlike_))
+        continue;
       sent = cell;
       changes.push_back({r, c, cell});
     }

@@ -66,6 +66,9 @@ class ScreenDiff {
   // Forgets what the terminal shows (it was cleared or resized), so that the
   // next Update sends every cell.
   void Invalidate() { known_ = false; }
+  // Blanks of one background count as alike whatever their foreground: on
+  // the terminal in use they show nothing else (it has colours).
+  void BlanksAlikeByBackground(bool on) { blanksAlike_ = on; }
   // What was last sent for a row (1-25).
   const ScreenRow& Sent(int row) const { return sent_[static_cast<size_t>(row - 1)]; }
 
@@ -78,6 +81,7 @@ class ScreenDiff {
   std::array<bool, kScreenRows> unknownRow_{};  // sent_ does not hold what the row shows
   std::array<bool, kScreenRows> lookAgain_{};   // a scrolled row: look at it whatever the damage
   bool known_ = false;
+  bool blanksAlike_ = false;
   std::optional<PointerOverlay> lastPointer_;
 };
 

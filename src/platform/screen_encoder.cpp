@@ -29,6 +29,9 @@ std::optional<std::string_view> SgrParameters(std::string_view s) {
 
 // In the line-drawing set the characters from '_' to '~' are lines; the
 // others show as themselves, so text of them needs no switch back.
+// The display's tab stops stand every this many columns.
+constexpr int kTabWidth = 8;
+
 bool NeedsNormalSet(std::string_view text) {
   for (char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
@@ -66,6 +69,7 @@ void ScreenEncoder::SetTerminalSize(int rows, int cols) {
 void ScreenEncoder::Forget() {
   state_ = State{};
   cursorMode_ = -1;
+  tabsSet_ = false;
 }
 
 ScreenEncoder::Look ScreenEncoder::LookOf(const ScreenCell& cell) const {
@@ -230,7 +234,18 @@ std::string ScreenEncoder::AlongRow(int from, int to) const {
     if (!codes_.left.empty()) consider(codes_.left[static_cast<size_t>(from - to - 1)]);
   }
   if (to == 1) consider(codes_.carriageReturn);
+  if (TabStop(to)) {
+    // A tab a stop: from here, or from the row's start.
+    const int stops = (to - 1) / kTabWidth;
+    if (to > from) consider(std::string(static_cast<size_t>(stops - (from - 1) / kTabWidth), '\t'));
+    if (!codes_.carriageReturn.empty())
+      consider(codes_.carriageReturn + std::string(static_cast<size_t>(stops), '\t'));
+  }
   return best;
+}
+
+bool ScreenEncoder::TabStop(int col) const {
+  return tabsSet_ && col > 1 && (col - 1) % kTabWidth == 0 && col <= std::min(kScreenCols, cols_);
 }
 
 std::string ScreenEncoder::BestMove(int row, int col) const {
@@ -254,6 +269,32 @@ std::string ScreenEncoder::BestMove(int row, int col) const {
     }
   }
   return best;
+}
+
+ScreenEncoder::Approach ScreenEncoder::ApproachOf(int row, int col, const ScreenRow& target) {
+  const State saved = state_;
+  // A move to from, then the cells from there to col written.
+  const auto costFrom = [&](int from, size_t move) {
+    state_.row = row;
+    state_.col = from;
+    const size_t cost = move + RewriteCost(row, from, col + 1, target);
+    state_ = saved;
+    return cost;
+  };
+  Approach best{col, costFrom(col, BestMove(row, col).size())};
+  if (state_.row == row && state_.col == col) return best;
+  for (int from = std::max(1, col - kTabWidth); from < col; ++from) {
+    const size_t move = BestMove(row, from).size();
+    if (move >= best.cost) continue;
+    if (const size_t cost = costFrom(from, move); cost < best.cost) best = {from, cost};
+  }
+  return best;
+}
+
+void ScreenEncoder::ApproachTo(int row, int col, const ScreenRow& target, std::string& out) {
+  const int from = ApproachOf(row, col, target).from;
+  MoveTo(row, from, out);
+  for (int c = from; c < col; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], out);
 }
 
 void ScreenEncoder::MoveTo(int row, int col, std::string& out) {
@@ -354,11 +395,11 @@ void ScreenEncoder::Row(int row, const ScreenRow& target, const RowChanges& chan
   while (c <= last) {
     if (!changed[static_cast<size_t>(c - 1)]) {
       // Cells the terminal already shows: rewritten when that is shorter
-      // than moving over them.
+      // than moving over them (or over some of them).
       int next = c;
       while (!changed[static_cast<size_t>(next - 1)]) ++next;
       if (state_.row == row && state_.col == c &&
-          RewriteCost(row, c, next, target) <= BestMove(row, next).size()) {
+          RewriteCost(row, c, next + 1, target) <= ApproachOf(row, next, target).cost) {
         for (; c < next; ++c) Put(row, c, target[static_cast<size_t>(c - 1)], out);
       }
       c = next;
@@ -368,7 +409,7 @@ void ScreenEncoder::Row(int row, const ScreenRow& target, const RowChanges& chan
       c = after;
       continue;
     }
-    MoveTo(row, c, out);
+    ApproachTo(row, c, target, out);
     Put(row, c, target[static_cast<size_t>(c - 1)], out, TextAfterBlanks(c, target, changed));
     ++c;
   }
@@ -533,49 +574,90 @@ std::optional<ScreenCell> ScreenEncoder::Scroll(const RowScroll& scroll,
   return shown;
 }
 
+namespace {
+
+// How many scrolls one flush sends at most: a list beside a box that must
+// not move scrolls in the bands of rows above and below the box.
+constexpr int kMostScrolls = 2;
+
+}  // namespace
+
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out) {
-  const std::vector<RowScroll> scrolls =
-      encoder.CanScroll()
-          ? diff.FindScrolls(console, pointer,
-                             {.freshRowsBlank = encoder.ScrollFillsRows(),
-                              .columns = encoder.Codes().CanScrollColumns(encoder.rows_)})
-          : std::vector<RowScroll>{};
+  // With colours a blank shows only its background (without them its
+  // foreground can make it reversed).
+  diff.BlanksAlikeByBackground(encoder.Codes().colours >= 8);
+  const auto scrollsFrom = [&](const ScreenDiff& shown) {
+    return encoder.CanScroll()
+               ? shown.FindScrolls(console, pointer,
+                                   {.freshRowsBlank = encoder.ScrollFillsRows(),
+                                    .columns = encoder.Codes().CanScrollColumns(encoder.rows_)})
+               : std::vector<RowScroll>{};
+  };
+  const std::vector<RowScroll> scrolls = scrollsFrom(diff);
   if (scrolls.empty()) {
     encoder.Changes(diff.Update(console, pointer), diff, out);
     return;
   }
   // Every way, the shortest sent: the search only estimates the bytes.
-  const ScreenEncoder::State before = encoder.state_;
-  Console plainConsole = console;
-  ScreenDiff bestDiff = diff;
-  std::string best;
-  encoder.Changes(bestDiff.Update(plainConsole, pointer), bestDiff, best);
-  ScreenEncoder::State bestState = encoder.state_;
-  for (const RowScroll& scroll : scrolls) {
-    encoder.state_ = before;
-    std::string scrolled;
-    const std::optional<ScreenCell> shown =
-        encoder.Scroll(scroll, diff.FreshBlank(console, scroll), scrolled);
-    ScreenDiff scrolledDiff = diff;
-    scrolledDiff.Scrolled(scroll, shown);
-    Console scrolledConsole = console;
-    encoder.Changes(scrolledDiff.Update(scrolledConsole, pointer), scrolledDiff, scrolled);
-    if (scrolled.size() < best.size()) {
-      best.swap(scrolled);
-      bestDiff = scrolledDiff;
-      bestState = encoder.state_;
-    }
+  struct Way {
+    std::string bytes;
+    ScreenDiff diff;
+    ScreenEncoder::State state;
+  };
+  const Way start{{}, diff, encoder.state_};
+  Way best = start;
+  {
+    Console plainConsole = console;
+    encoder.Changes(best.diff.Update(plainConsole, pointer), best.diff, best.bytes);
+    best.state = encoder.state_;
   }
-  diff = bestDiff;
+  // After the scrolls sent so far (from), each scroll of the list, then the
+  // cells left; and from each, one scroll more where that may save again.
+  const auto tryScrolls = [&](const auto& self, const Way& from,
+                              const std::vector<RowScroll>& candidates, int depth) -> void {
+    for (const RowScroll& scroll : candidates) {
+      Way scrolled{from.bytes, from.diff, from.state};
+      // A scroll after another sets its region over the first's: the whole
+      // terminal need not be set in between.
+      const std::string& whole =
+          encoder.Codes().wholeRegion[static_cast<size_t>(encoder.rows_ - 1)];
+      if (depth > 0 && scrolled.bytes.ends_with(whole))
+        scrolled.bytes.resize(scrolled.bytes.size() - whole.size());
+      encoder.state_ = from.state;
+      const std::optional<ScreenCell> shown =
+          encoder.Scroll(scroll, from.diff.FreshBlank(console, scroll), scrolled.bytes);
+      scrolled.diff.Scrolled(scroll, shown);
+      scrolled.state = encoder.state_;
+      Way sent = scrolled;
+      Console scrolledConsole = console;
+      encoder.Changes(sent.diff.Update(scrolledConsole, pointer), sent.diff, sent.bytes);
+      sent.state = encoder.state_;
+      if (sent.bytes.size() < best.bytes.size()) best = std::move(sent);
+      if (depth + 1 < kMostScrolls) self(self, scrolled, scrollsFrom(scrolled.diff), depth + 1);
+    }
+  };
+  tryScrolls(tryScrolls, start, scrolls, 0);
+  diff = best.diff;
   console.ClearDamage();
-  encoder.state_ = bestState;
-  out += best;
+  encoder.state_ = best.state;
+  out += best.bytes;
 }
 
 void ScreenEncoder::Clear(std::string& out) {
   // Some terminals need telling where their line-drawing set is.
   if (glyphs_ == GlyphSet::kNarrow) out += codes_.enableLineDrawing;
+  // Tab stops of its own, every eight columns across the terminal as it
+  // starts with them: another program may have set others.
+  tabsSet_ = codes_.CanTab();
+  if (tabsSet_) {
+    out += codes_.clearTabs;
+    out += codes_.carriageReturn.empty() ? codes_.CursorTo(1, 1) : codes_.carriageReturn;
+    for (int col = 1 + kTabWidth; col <= cols_; col += kTabWidth) {
+      out += codes_.right[kTabWidth - 1];
+      out += codes_.setTab;
+    }
+  }
   out += codes_.resetAttributes;
   if (!resetIncludesExit_) out += codes_.exitLineDrawing;
   out += codes_.clearScreen;

@@ -30,10 +30,11 @@ using RowChanges = std::array<bool, kScreenCols>;
 class ScreenEncoder;
 
 // The bytes of one flush: every cell that differs from what the terminal
-// shows, after a scroll of a region where the terminal can scroll one and
-// the rows moved (a list moved by a line), between left and right margins
-// where it has them and only some columns moved. A scroll is sent only where it
-// and the cells left after it take fewer bytes than the cells without it.
+// shows, after scrolls of regions where the terminal can scroll one and
+// the rows moved (a list moved by a line; two bands of it where a box
+// beside the list stays), between left and right margins where it has them
+// and only some columns moved. Scrolls are sent only where they and the
+// cells left after them take fewer bytes than the cells without them.
 void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer, ScreenDiff& diff,
                  ScreenEncoder& encoder, std::string& out);
 
@@ -43,11 +44,13 @@ class ScreenEncoder {
 
   // The terminal's size; the screen stands in its top-left corner.
   void SetTerminalSize(int rows, int cols);
-  // Forgets the terminal's cursor position, attributes, character set and
-  // cursor mode (another program wrote to it, or it was resized).
+  // Forgets the terminal's cursor position, attributes, character set,
+  // cursor mode and tab stops (another program wrote to it, or it was
+  // resized).
   void Forget();
   // Clears the terminal in its plain attributes; the cursor goes home. Also
-  // readies the line-drawing set where it is used.
+  // readies the line-drawing set where it is used, and sets tab stops every
+  // eight columns where the terminal can move by tabs.
   void Clear(std::string& out);
   // Brings screen row `row` (1-25) from what the terminal shows to target;
   // changed marks the cells that differ (column c at index c - 1).
@@ -139,6 +142,20 @@ class ScreenEncoder {
   std::optional<Look> TextAfterBlanks(int col, const ScreenRow& target,
                                       const RowChanges& changed) const;
   std::string BestMove(int row, int col) const;
+  // The cheapest way to col of the row: a move there, or to a column a
+  // little before it (a tab stop, the row's start) and the cells between
+  // rewritten, which the terminal shows already. The column to move to and
+  // the bytes it all takes, the cell at col written included.
+  struct Approach {
+    int from;
+    size_t cost;
+  };
+  Approach ApproachOf(int row, int col, const ScreenRow& target);
+  // Brings the cursor to col the cheapest way.
+  void ApproachTo(int row, int col, const ScreenRow& target, std::string& out);
+  // Whether a tab stops at col: every eight columns from the ninth, set by
+  // Clear.
+  bool TabStop(int col) const;
   // The shortest move along the cursor's row from column from to to; empty
   // where the terminal has none.
   std::string AlongRow(int from, int to) const;
@@ -158,6 +175,7 @@ class ScreenEncoder {
   int rows_ = kScreenRows;
   int cols_ = kScreenCols;
   State state_;
+  bool tabsSet_ = false;  // the tab stops are the display's own
   int cursorMode_ = -1;
 };
 

@@ -77,6 +77,9 @@ std::optional<TerminalCodes> CurrentTerminalCodes() {
   codes.strongCursor = String("cvvis");
   codes.wrapOff = String("rmam");
   codes.wrapOn = String("smam");
+  codes.nextTab = String("ht");
+  codes.clearTabs = String("tbc");
+  codes.setTab = String("hts");
   codes.autoWrap = tigetflag("am") > 0;
   codes.lateWrap = tigetflag("xenl") > 0;
   codes.backgroundErase = tigetflag("bce") > 0;

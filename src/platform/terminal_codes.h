@@ -26,6 +26,9 @@ struct TerminalCodes {
   std::string enableLineDrawing;                     // enacs: makes smacs work
   std::string hideCursor, showCursor, strongCursor;  // civis, cnorm, cvvis
   std::string wrapOff, wrapOn;                       // rmam, smam
+  // ht, tbc, hts: a tab, and clearing and setting the tab stops, with which
+  // the display sets its own stops before it moves by tabs.
+  std::string nextTab, clearTabs, setTab;
 
   bool autoWrap = true;          // am
   bool lateWrap = true;          // xenl: the wrap waits for the next character
@@ -72,6 +75,13 @@ struct TerminalCodes {
   }
   const std::string& SetMargins(int first, int last) const {
     return setMargins[static_cast<size_t>((first - 1) * kScreenCols + last - 1)];
+  }
+
+  // Whether the display can set tab stops and move to them: a tab of one
+  // byte (the CSI form some entries name is not known to every terminal that
+  // takes their name), the stops cleared and set, and a move right to each.
+  bool CanTab() const {
+    return nextTab == "\t" && !clearTabs.empty() && !setTab.empty() && !right.empty();
   }
 
   // Whether a region of a terminal of that many rows can be scrolled.

@@ -48,7 +48,8 @@ e2e_wait_for "Press Any Key or Mouse Button To Continue!" || e2e_fail "no title 
 [ "$(e2e_row 1)" = "$(printf ':%.0s' $(seq 80))" ] ||
   e2e_fail "the light-shade frame is not ASCII: '$(e2e_row 1)'"
 e2e_keys Space
-e2e_wait_for "An independent lottery-number workbench" || e2e_fail "no start screen in ASCII"
+# The title screen shows the workbench line too: the start screen's own text.
+e2e_wait_for "Use MOUSE or <ALT> key to select PULLDOWN windows!" || e2e_fail "no start screen in ASCII"
 # capture-pane prints cells of the line-drawing set as their letters.
 e2e_screen | grep -q "lqqqqqqqqq" || e2e_fail "the box is not drawn in the line-drawing set"
 e2e_tmux capture-pane -p -e -t "$E2E_SESSION" | grep -q $'\x0e'"lqqq" ||

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/screen_diff.h"
@@ -36,6 +38,12 @@ TerminalCodes Codes(const std::string& type) {
   return codes.value_or(TerminalCodes{});
 }
 
+// A terminal like the one given that cannot move by tabs.
+TerminalCodes WithoutTabs(TerminalCodes codes) {
+  codes.nextTab.clear();
+  return codes;
+}
+
 // The codes of a terminal that answered at start-up that it has left and
 // right margins (as xterm does).
 TerminalCodes WithMargins(TerminalCodes codes) {
@@ -55,6 +63,8 @@ struct ModelDisplay {
         encoder(codes, glyphs),
         model({rows, cols, codes.backgroundErase, codes.lateWrap, false, codes.leftRightMargins}) {
     encoder.SetTerminalSize(rows, cols);
+    // Tab stops as another program may leave them: one at column 5 alone.
+    model.Feed("\033[3g\033[1;5H\033H");
     Restart();
   }
   // As after the start or another program: cleared, then drawn whole.
@@ -347,6 +357,61 @@ TEST(ScreenEncoder, AListBesideOtherTextScrollsBetweenMarginsWhereTheTerminalHas
   }
 }
 
+TEST(ScreenEncoder, AListBesideABoxThatStaysScrollsInTheBandsAboveAndBelowIt) {
+  // A list of rows 3-20 in columns 3-20, each item unlike the next, and a
+  // box of rows 9-12 beside it (lines of 45 cells, repaired after a scroll
+  // only for hundreds of bytes), on a terminal without left and right
+  // margins: the rows beside the box are rewritten (4 rows of 18 cells and a
+  // move, about 104 bytes), the 6 rows above it and the 8 below scroll, each
+  // band for its region set and restored and its new row (about 50 bytes).
+  // One scroll alone would leave the 6 rows above to rewrite, over 300 bytes
+  // in all.
+  const auto drawList = [](Console& console, int first) {
+    for (int k = 0; k < 18; ++k) {
+      char line[32];
+      const int item = first + k;
+      std::snprintf(line, sizeof line, "%03d %c%c%c%c%c%c%c%c%c%c%c%c%c%c", item,
+                    'a' + item * 7 % 26, 'a' + item * 11 % 26, 'a' + item * 13 % 26,
+                    'a' + item * 17 % 26, 'a' + item * 19 % 26, 'a' + item * 23 % 26,
+                    'a' + item * 5 % 26, 'a' + item * 3 % 26, 'a' + item * 29 % 26,
+                    'a' + item * 31 % 26, 'a' + item * 37 % 26, 'a' + item * 41 % 26,
+                    'a' + item * 43 % 26, 'a' + item * 47 % 26);
+      for (int i = 0; i < 18; ++i)
+        console.Put(3 + k, 3 + i, static_cast<std::uint8_t>(line[i]), 0x30);
+    }
+  };
+  for (const char* type : {"xterm-256color", "linux"}) {
+    ModelDisplay display(Codes(type), GlyphSet::kUnicode);
+    Console console;
+    for (int r = 9; r <= 12; ++r)
+      for (int c = 26; c <= 70; ++c)
+        console.Put(r, c, static_cast<std::uint8_t>(r == 9 || r == 12 ? 205 : 'A' + (r + c) % 26),
+                    0x1E);
+    drawList(console, 100);
+    display.Flush(console);
+    for (const int first : {101, 102}) {
+      drawList(console, first);
+      const std::string sent = display.Flush(console);
+      const std::string where = std::string(type) + ", from " + std::to_string(first);
+      EXPECT_EQ(display.Difference(console), "") << where;
+      EXPECT_TRUE(display.model.Problems().empty())
+          << where << ": " << display.model.Problems().front();
+      // The regions set: one above the box, one below it.
+      std::vector<std::pair<int, int>> regions;
+      for (int top = 1; top < kScreenRows; ++top)
+        for (int bottom = top + 1; bottom <= kScreenRows; ++bottom)
+          if (!(top == 1 && bottom == kScreenRows) &&
+              sent.find(display.codes.ScrollRegion(top, bottom)) != std::string::npos)
+            regions.emplace_back(top, bottom);
+      ASSERT_EQ(regions.size(), 2u) << where << ": " << ::testing::PrintToString(sent);
+      std::sort(regions.begin(), regions.end());
+      EXPECT_LE(regions[0].second, 8) << where;
+      EXPECT_GE(regions[1].first, 13) << where;
+      EXPECT_LT(sent.size(), 250u) << where << ": " << ::testing::PrintToString(sent);
+    }
+  }
+}
+
 TEST(ScreenEncoder, AFullScreenCostsLittleMoreThanItsText) {
   for (const char* type : {"xterm-256color", "linux"}) {
     ModelDisplay display(Codes(type), GlyphSet::kUnicode);
@@ -414,6 +479,38 @@ TEST(ScreenEncoder, BlanksAreErasedWhereTheTerminalErasesInTheBackground) {
   EXPECT_EQ(plain.Difference(console), "");
 }
 
+TEST(ScreenEncoder, ABlankIsSentAgainOnlyWhereItLooksOtherwise) {
+  // A row of blanks drawn in one attribute, then in another: with colours
+  // a blank shows its background alone; without them a dark foreground on
+  // a dark background shows it reversed.
+  struct Change {
+    const char* type;
+    ColorAttribute before, after;
+    bool sent;
+  };
+  const Change changes[] = {
+      {"xterm-256color", 0x17, 0x1F, false},  // another foreground
+      {"xterm-256color", 0x17, 0x97, false},  // blinking
+      {"xterm-256color", 0x17, 0x27, true},   // another background
+      {"tmux-256color", 0x17, 0x1E, false},   // no background erase
+      {"vt100", 0x17, 0x10, true},            // plain, then reversed
+  };
+  for (const Change& change : changes) {
+    const std::string where = std::string(change.type) + ", " + std::to_string(change.before) +
+                              " to " + std::to_string(change.after);
+    ModelDisplay display(Codes(change.type), GlyphSet::kUnicode);
+    Console console;
+    for (int c = 1; c <= kScreenCols; ++c) console.Put(7, c, ' ', change.before);
+    console.Put(7, 40, 'X', 0x1E);
+    display.Flush(console);
+    for (int c = 1; c <= kScreenCols; ++c)
+      if (c != 40) console.Put(7, c, ' ', change.after);
+    const std::string sent = display.Flush(console);
+    EXPECT_EQ(!sent.empty(), change.sent) << where << ": " << ::testing::PrintToString(sent);
+    EXPECT_EQ(display.Difference(console), "") << where;
+  }
+}
+
 TEST(ScreenEncoder, BlanksBeforeTextTakeItsColoursInOneChange) {
   // A menu item's leading blank (or a run of them, erased) and its text in
   // black on cyan, sent after white on blue: one change of colour for both.
@@ -434,6 +531,81 @@ TEST(ScreenEncoder, BlanksBeforeTextTakeItsColoursInOneChange) {
     EXPECT_EQ(sent.find("\033[30m"), std::string::npos) << row.blanks << ": " << sent;
     EXPECT_EQ(display.Difference(console), "") << row.blanks;
   }
+}
+
+TEST(ScreenEncoder, TheCursorMovesByTabsToTheStopsTheDisplaySets) {
+  // Rows of text; each step first changes the cell (2, 2), then its cells,
+  // all in the text's colours. The model starts with one tab stop, at
+  // column 5, as another program may leave it: the display sets its own.
+  struct Step {
+    const char* what;
+    std::vector<std::pair<int, int>> cells;
+    std::string piece;  // of what is sent with tabs (# for the new letter)
+    size_t saving;      // bytes fewer than without tabs
+  };
+  const Step steps[] = {
+      // \e[13C (5 bytes) or two tabs (9, 17).
+      {"along the row to a stop", {{5, 3}, {5, 17}}, "#\t\t#", 3},
+      // \n\e[9G (5) or \n\r\t (3).
+      {"down a row to a stop", {{5, 35}, {6, 9}}, "#\n\r\t#", 2},
+      // \n\e[10G (6) or \n\r\t and the cell at the stop rewritten (4).
+      {"to a stop and the cell after it", {{3, 35}, {4, 10}}, "#\n\r\ti#", 2},
+      // \e[15G (5) either way: a tab and six cells rewritten would be 7.
+      {"no stop close before", {{5, 3}, {5, 15}}, "#\033[15G#", 0},
+  };
+  for (const char* type : {"xterm-256color", "tmux-256color"}) {
+    ModelDisplay display(Codes(type), GlyphSet::kUnicode);
+    ModelDisplay plain(WithoutTabs(Codes(type)), GlyphSet::kUnicode);
+    Console console;
+    for (int r = 2; r <= 6; ++r)
+      for (int c = 1; c <= 40; ++c)
+        console.Put(r, c, static_cast<std::uint8_t>('a' + (c - 1) % 26), 0x07);
+    Console copy = console;
+    display.Flush(console);
+    plain.Flush(copy);
+    char letter = 'A';
+    for (const Step& step : steps) {
+      const std::string where = std::string(type) + ", " + step.what;
+      console.Put(2, 2, static_cast<std::uint8_t>(letter), 0x07);
+      for (const auto& [r, c] : step.cells)
+        console.Put(r, c, static_cast<std::uint8_t>(letter), 0x07);
+      Console same = console;
+      const std::string sent = display.Flush(console);
+      const std::string without = plain.Flush(same);
+      std::string piece = step.piece;
+      std::replace(piece.begin(), piece.end(), '#', letter);
+      EXPECT_NE(sent.find(piece), std::string::npos)
+          << where << ": " << ::testing::PrintToString(sent);
+      EXPECT_EQ(sent.size() + step.saving, without.size())
+          << where << ": " << ::testing::PrintToString(sent) << " and "
+          << ::testing::PrintToString(without);
+      EXPECT_EQ(without.find('\t'), std::string::npos) << where;
+      EXPECT_EQ(display.Difference(console), "") << where;
+      EXPECT_EQ(plain.Difference(console), "") << where;
+      ++letter;
+    }
+  }
+  // The stops stand every eight columns across a wider terminal too, as it
+  // started with them.
+  ModelDisplay wide(Codes("xterm-256color"), GlyphSet::kUnicode, 25, 100);
+  Console blank;
+  wide.Flush(blank);
+  for (int col = 1; col <= 100; ++col)
+    EXPECT_EQ(wide.model.TabStop(col), col > 1 && col % 8 == 1) << col;
+  // A tab that is not the one byte (ansi's CSI I, which tmux ignores) is
+  // never sent, nor the stops set.
+  ModelDisplay ansi(Codes("ansi"), GlyphSet::kUnicode);
+  Console console;
+  for (int c = 1; c <= 40; ++c) console.Put(5, c, 'a', 0x07);
+  std::string sent = ansi.Flush(console);
+  console.Put(5, 3, 'X', 0x07);
+  console.Put(5, 17, 'X', 0x07);
+  sent += ansi.Flush(console);
+  EXPECT_EQ(sent.find('\t'), std::string::npos);
+  EXPECT_EQ(sent.find("\033[I"), std::string::npos);
+  EXPECT_EQ(sent.find("\033[3g"), std::string::npos);
+  EXPECT_EQ(ansi.model.Cell(5, 3).ch, U'X');
+  EXPECT_EQ(ansi.model.Cell(5, 17).ch, U'X');
 }
 
 TEST(ScreenEncoder, WithoutUtf8LinesUseTheLineDrawingSetAndTheRestAscii) {

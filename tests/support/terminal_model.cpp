@@ -50,6 +50,8 @@ TerminalModel::TerminalModel(Options options)
   g1Lines_ = options.lineDrawingInG1;
   bottom_ = options.rows;
   right_ = options.cols;
+  tabStops_.resize(static_cast<size_t>(options.cols));
+  for (int col = 9; col <= options.cols; col += 8) tabStops_[static_cast<size_t>(col - 1)] = true;
 }
 
 const ModelCell& TerminalModel::Cell(int row, int col) const {
@@ -256,6 +258,13 @@ void TerminalModel::Csi(char final) {
     case 'b':
       for (int i = 0; i < n; ++i) Print(last_);
       return;
+    case 'g': {
+      const int how = Param(0, 0);
+      if (how == 0) tabStops_[static_cast<size_t>(col_ - 1)] = false;
+      if (how == 3) std::fill(tabStops_.begin(), tabStops_.end(), false);
+      if (how == 0 || how == 3) return;
+      break;
+    }
     case 'r': {
       const int top = Param(0, 1), bottom = Param(1, options_.rows);
       if (privateMode || top < 1 || bottom > options_.rows || top >= bottom) break;
@@ -329,6 +338,9 @@ void TerminalModel::Feed(std::string_view bytes) {
           else
             LineFeed(true);
           mode_ = Mode::kGround;
+        } else if (b == 'H') {
+          tabStops_[static_cast<size_t>(col_ - 1)] = true;
+          mode_ = Mode::kGround;
         } else if (b == '(' || b == ')') {
           mode_ = Mode::kCharset;
           charsetSlot_ = static_cast<char>(b);
@@ -376,6 +388,12 @@ void TerminalModel::Feed(std::string_view bytes) {
       LineFeed(true);
     } else if (b == '\b') {
       col_ = std::max(col_ - 1, 1);
+      pendingWrap_ = false;
+    } else if (b == '\t') {
+      // To the next stop, or the last column.
+      do ++col_;
+      while (col_ < options_.cols && !tabStops_[static_cast<size_t>(col_ - 1)]);
+      col_ = std::min(col_, options_.cols);
       pendingWrap_ = false;
     } else if (b == 0x0E) {
       shifted_ = true;

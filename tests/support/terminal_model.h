@@ -3,7 +3,8 @@
 // test can compare what a terminal would show with the console.
 //
 // It understands what an xterm-like terminal does with UTF-8 text, CR, LF,
-// BS, SO/SI and ESC ( 0 / ESC ( B (the line-drawing set), cursor moves (CUP,
+// BS, HT (with its tab stops, every eight columns at the start, cleared by
+// TBC and set by HTS), SO/SI and ESC ( 0 / ESC ( B (the line-drawing set), cursor moves (CUP,
 // HPA, VPA, CUF, CUB, CUU, CUD), erases (EL, ED, ECH), REP, SGR (bold,
 // blink, reverse, 8, 16 and 256 colours), the private modes for the
 // cursor, the wrap and the mouse, the Linux console's cursor shapes, and the
@@ -60,6 +61,8 @@ class TerminalModel {
   // The left and right margins (the whole width unless set).
   int MarginLeft() const { return left_; }
   int MarginRight() const { return right_; }
+  // Whether a tab stops at the column.
+  bool TabStop(int col) const { return tabStops_[static_cast<size_t>(col - 1)]; }
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:
@@ -93,6 +96,7 @@ class TerminalModel {
   bool g1Lines_ = false;
   bool shifted_ = false;  // SO: G1 in use
   char32_t last_ = U' ';
+  std::vector<bool> tabStops_;  // [col - 1]
 
   enum class Mode { kGround, kEscape, kCharset, kCsi };
   Mode mode_ = Mode::kGround;
