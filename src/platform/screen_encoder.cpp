@@ -579,6 +579,12 @@ namespace {
 // How many scrolls one flush sends at most: a list beside a box that must
 // not move scrolls in the bands of rows above and below the box.
 constexpr int kMostScrolls = 2;
+// A second scroll is looked for after the most promising first scrolls
+// only, and only its most promising ways are tried: the other band of a
+// list beside a box is the first of them, and each search costs as much as
+// the first one and each way a whole encoding of the screen.
+constexpr size_t kScrollsFollowed = 2;
+constexpr size_t kSecondScrollsTried = 2;
 
 }  // namespace
 
@@ -616,7 +622,8 @@ void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer,
   // cells left; and from each, one scroll more where that may save again.
   const auto tryScrolls = [&](const auto& self, const Way& from,
                               const std::vector<RowScroll>& candidates, int depth) -> void {
-    for (const RowScroll& scroll : candidates) {
+    for (size_t c = 0; c < candidates.size(); ++c) {
+      const RowScroll& scroll = candidates[c];
       Way scrolled{from.bytes, from.diff, from.state};
       // A scroll after another sets its region over the first's: the whole
       // terminal need not be set in between.
@@ -634,7 +641,11 @@ void SendChanges(Console& console, const std::optional<PointerOverlay>& pointer,
       encoder.Changes(sent.diff.Update(scrolledConsole, pointer), sent.diff, sent.bytes);
       sent.state = encoder.state_;
       if (sent.bytes.size() < best.bytes.size()) best = std::move(sent);
-      if (depth + 1 < kMostScrolls) self(self, scrolled, scrollsFrom(scrolled.diff), depth + 1);
+      if (depth + 1 < kMostScrolls && c < kScrollsFollowed) {
+        std::vector<RowScroll> next = scrollsFrom(scrolled.diff);
+        if (next.size() > kSecondScrollsTried) next.resize(kSecondScrollsTried);
+        self(self, scrolled, next, depth + 1);
+      }
     }
   };
   tryScrolls(tryScrolls, start, scrolls, 0);
