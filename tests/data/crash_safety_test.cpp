@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -31,12 +33,18 @@ std::string UnsortedHandEditedFile(std::mt19937& random) {
 }
 
 // Starts a child that rewrites the file, waits until it is about to begin,
-// lets it run for delay and kills it.
-void RewriteAndKillAfter(const FolderLock& lock, Clock::duration delay) {
+// lets it run for delay and kills it (a child done by then has rewritten
+// the file whole); without a delay lets it finish. Returns how long the
+// child ran from then on.
+Clock::duration RewriteAndKillAfter(const FolderLock& lock, std::optional<Clock::duration> delay) {
   int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
+  if (pipe(ready) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return {};
+  }
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  EXPECT_GE(child, 0);
+  if (child < 0) return {};
   if (child == 0) {
     close(ready[0]);
     const char go = 1;
@@ -45,34 +53,46 @@ void RewriteAndKillAfter(const FolderLock& lock, Clock::duration delay) {
   }
   close(ready[1]);
   char go = 0;
-  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  EXPECT_EQ(read(ready[0], &go, 1), 1);
   close(ready[0]);
-  // The kill moment is what is random here, so this waits by watching the
-  // clock rather than by sleeping a fixed time.
-  const Clock::time_point until = Clock::now() + delay;
-  while (Clock::now() < until) {
+  const Clock::time_point began = Clock::now();
+  if (delay) {
+    // The kill moment is what is random here, so this waits by watching the
+    // clock rather than by sleeping a fixed time.
+    const Clock::time_point until = began + *delay;
+    while (Clock::now() < until) {
+    }
+    kill(child, SIGKILL);
   }
-  kill(child, SIGKILL);
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(waitpid(child, &status, 0), child);
   if (WIFEXITED(status)) {
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
   }
+  return Clock::now() - began;
 }
 
 TEST_F(DataCrashSafety, KilledRewriteLeavesOldOrNewContent) {
   std::mt19937 random(20240315);
   const std::string oldText = UnsortedHandEditedFile(random);
   WriteFile("BIG.KRV", oldText);
-  const Clock::time_point start = Clock::now();
   ASSERT_TRUE(Ok(OrderDrawingFile(lock(), "BIG", true)));
-  const auto rewriteTime = Clock::now() - start;
   const std::string newText = FileBytes("BIG.KRV");
   ASSERT_NE(newText, oldText);
   ASSERT_EQ(CountDrawings(folder, "BIG"), 30000);
 
   int sawOld = 0;
   int sawNew = 0;
+  // The kill moments span the time a child takes for the whole rewrite,
+  // the longest of three: a forked child runs slower than the test itself
+  // (its pages are copied as it writes them), the more so on a loaded
+  // machine.
+  Clock::duration rewriteTime{};
+  for (int i = 0; i < 3; ++i) {
+    WriteFile("BIG.KRV", oldText);
+    rewriteTime = std::max(rewriteTime, RewriteAndKillAfter(lock(), std::nullopt));
+    ASSERT_EQ(FileBytes("BIG.KRV"), newText);
+  }
   std::uniform_int_distribution<long long> moment(0, rewriteTime.count() * 3 / 2);
   for (int round = 0; round < 100; ++round) {
     WriteFile("BIG.KRV", oldText);
