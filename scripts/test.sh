@@ -3,7 +3,7 @@
 # and the layering check built by GCC with warnings as errors (dev preset,
 # build/: the libraries and programs at -O3, as released, so the optimiser's
 # warnings show there too; the release preset differs only in its lack of
-# debug information), clang-tidy over the files that build compiles, the
+# line tables), clang-tidy over the files that build compiles, the
 # same suites again, built by clang, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (asan preset, build-asan/), the tests of the
 # threaded parts of krv under ThreadSanitizer (tsan preset, build-tsan/), the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -109,67 +110,76 @@ std::string Name(const Case& c) {
          (c.wrapsAtOnce ? " wraps at once" : "");
 }
 
-TEST(ScreenEncoder, RandomScreensShowOnTheTerminalCellForCell) {
-  const Case cases[] = {
-      {"xterm-256color", GlyphSet::kUnicode, 25, 80, false},
-      {"xterm-256color", GlyphSet::kUnicode, 30, 100, false},
-      {"xterm-256color", GlyphSet::kNarrow, 25, 80, false},
-      {"xterm-256color", GlyphSet::kUnicode, 25, 80, true},
-      {"xterm", GlyphSet::kUnicode, 25, 80, false},          // eight colours: bright as bold
-      {"tmux-256color", GlyphSet::kUnicode, 25, 80, false},  // no background erase
-      {"tmux-256color", GlyphSet::kNarrow, 26, 81, false},   // line drawing by SO/SI
-      {"linux", GlyphSet::kNarrow, 25, 80, false},
-      {"vt100", GlyphSet::kUnicode, 25, 80, false},  // monochrome, few moves
-      {"vt100 without scroll region", GlyphSet::kUnicode, 25, 80, false},
-      {"xterm-256color with margins", GlyphSet::kUnicode, 25, 80, false},
-      {"xterm-256color with margins", GlyphSet::kUnicode, 30, 100, false},
-      {"xterm with margins", GlyphSet::kNarrow, 25, 80, true},
-  };
-  for (const Case& c : cases) {
-    const std::string type = c.type;
-    const bool noRegion = type.ends_with(" without scroll region");
-    const bool margins = type.ends_with(" with margins");
-    TerminalCodes codes = Codes(type.substr(0, type.find(' ')));
-    if (noRegion) codes = WithoutScrollRegion(codes);
-    if (margins) codes = WithMargins(codes);
-    if (c.wrapsAtOnce) codes.lateWrap = false;
-    ModelDisplay display(codes, c.glyphs, c.rows, c.cols);
-    test::RandomScreens screens(1234);
-    Console console;
-    int scrolls = 0;
-    int marginScrolls = 0;
-    for (int step = 0; step < 600; ++step) {
-      screens.Step(console);
-      if (step % 150 == 149) display.Restart();
-      const std::string sent = display.Flush(console, screens.Pointer());
-      // A scroll ends by setting the whole terminal as the region again.
-      if (codes.CanScroll(c.rows))
-        scrolls +=
-            sent.find(codes.wholeRegion[static_cast<size_t>(c.rows - 1)]) != std::string::npos;
-      marginScrolls += margins && sent.find(codes.clearMargins) != std::string::npos;
-      ASSERT_EQ(display.model.ScrollTop(), 1) << Name(c) << ", step " << step;
-      ASSERT_EQ(display.model.MarginLeft(), 1) << Name(c) << ", step " << step;
-      ASSERT_EQ(display.model.MarginRight(), c.cols) << Name(c) << ", step " << step;
-      ASSERT_EQ(display.model.ScrollBottom(), c.rows) << Name(c) << ", step " << step;
-      const std::string difference = display.Difference(console, screens.Pointer());
-      ASSERT_EQ(difference, "") << Name(c) << ", step " << step;
-      ASSERT_TRUE(display.model.Problems().empty())
-          << Name(c) << ", step " << step << ": " << display.model.Problems().front();
-      if (console.CursorVisible()) {
-        ASSERT_EQ(display.model.CursorRow(), console.CursorRow()) << Name(c) << ", step " << step;
-        ASSERT_EQ(display.model.CursorCol(), console.CursorCol()) << Name(c) << ", step " << step;
-      }
-      ASSERT_EQ(display.model.CursorVisible(), console.CursorVisible() || codes.hideCursor.empty())
-          << Name(c) << ", step " << step;
+// One test per terminal, so that they run side by side.
+class RandomScreensOnATerminal : public ::testing::TestWithParam<Case> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenEncoder, RandomScreensOnATerminal,
+    ::testing::Values(
+        Case{"xterm-256color", GlyphSet::kUnicode, 25, 80, false},
+        Case{"xterm-256color", GlyphSet::kUnicode, 30, 100, false},
+        Case{"xterm-256color", GlyphSet::kNarrow, 25, 80, false},
+        Case{"xterm-256color", GlyphSet::kUnicode, 25, 80, true},
+        Case{"xterm", GlyphSet::kUnicode, 25, 80, false},          // eight colours: bright as bold
+        Case{"tmux-256color", GlyphSet::kUnicode, 25, 80, false},  // no background erase
+        Case{"tmux-256color", GlyphSet::kNarrow, 26, 81, false},   // line drawing by SO/SI
+        Case{"linux", GlyphSet::kNarrow, 25, 80, false},
+        Case{"vt100", GlyphSet::kUnicode, 25, 80, false},  // monochrome, few moves
+        Case{"vt100 without scroll region", GlyphSet::kUnicode, 25, 80, false},
+        Case{"xterm-256color with margins", GlyphSet::kUnicode, 25, 80, false},
+        Case{"xterm-256color with margins", GlyphSet::kUnicode, 30, 100, false},
+        Case{"xterm with margins", GlyphSet::kNarrow, 25, 80, true}),
+    [](const ::testing::TestParamInfo<Case>& param) {
+      std::string name;
+      for (const char ch : Name(param.param))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+TEST_P(RandomScreensOnATerminal, ShowCellForCell) {
+  const Case& c = GetParam();
+  const std::string type = c.type;
+  const bool noRegion = type.ends_with(" without scroll region");
+  const bool margins = type.ends_with(" with margins");
+  TerminalCodes codes = Codes(type.substr(0, type.find(' ')));
+  if (noRegion) codes = WithoutScrollRegion(codes);
+  if (margins) codes = WithMargins(codes);
+  if (c.wrapsAtOnce) codes.lateWrap = false;
+  ModelDisplay display(codes, c.glyphs, c.rows, c.cols);
+  test::RandomScreens screens(1234);
+  Console console;
+  int scrolls = 0;
+  int marginScrolls = 0;
+  for (int step = 0; step < 600; ++step) {
+    screens.Step(console);
+    if (step % 150 == 149) display.Restart();
+    const std::string sent = display.Flush(console, screens.Pointer());
+    // A scroll ends by setting the whole terminal as the region again.
+    if (codes.CanScroll(c.rows))
+      scrolls += sent.find(codes.wholeRegion[static_cast<size_t>(c.rows - 1)]) != std::string::npos;
+    marginScrolls += margins && sent.find(codes.clearMargins) != std::string::npos;
+    ASSERT_EQ(display.model.ScrollTop(), 1) << Name(c) << ", step " << step;
+    ASSERT_EQ(display.model.MarginLeft(), 1) << Name(c) << ", step " << step;
+    ASSERT_EQ(display.model.MarginRight(), c.cols) << Name(c) << ", step " << step;
+    ASSERT_EQ(display.model.ScrollBottom(), c.rows) << Name(c) << ", step " << step;
+    const std::string difference = display.Difference(console, screens.Pointer());
+    ASSERT_EQ(difference, "") << Name(c) << ", step " << step;
+    ASSERT_TRUE(display.model.Problems().empty())
+        << Name(c) << ", step " << step << ": " << display.model.Problems().front();
+    if (console.CursorVisible()) {
+      ASSERT_EQ(display.model.CursorRow(), console.CursorRow()) << Name(c) << ", step " << step;
+      ASSERT_EQ(display.model.CursorCol(), console.CursorCol()) << Name(c) << ", step " << step;
     }
-    // The moved bands were sent as scrolls where the terminal has them.
-    if (codes.CanScroll(c.rows)) {
-      EXPECT_GE(scrolls, 5) << Name(c);
-    }
-    // And the windows narrower than the screen between margins.
-    if (margins) {
-      EXPECT_GE(marginScrolls, 5) << Name(c);
-    }
+    ASSERT_EQ(display.model.CursorVisible(), console.CursorVisible() || codes.hideCursor.empty())
+        << Name(c) << ", step " << step;
+  }
+  // The moved bands were sent as scrolls where the terminal has them.
+  if (codes.CanScroll(c.rows)) {
+    EXPECT_GE(scrolls, 5) << Name(c);
+  }
+  // And the windows narrower than the screen between margins.
+  if (margins) {
+    EXPECT_GE(marginScrolls, 5) << Name(c);
   }
 }
 
