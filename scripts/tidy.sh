@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs clang-tidy 22 (Debian's clang-tidy-22: a third of the time of
+# Runs clang-tidy 22 (Debian's clang-tidy-22: half the processor time of
 # clang-tidy 14 for the same files, as it spends less on the system
 # headers) with the checks of .clang-tidy over every file of
 # build/compile_commands.json (configured with the dev preset), JOBS at a time
