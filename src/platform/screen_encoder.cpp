@@ -27,11 +27,11 @@ std::optional<std::string_view> SgrParameters(std::string_view s) {
   return params;
 }
 
-// In the line-drawing set the characters from '_' to '~' are lines; the
-// others show as themselves, so text of them needs no switch back.
 // The display's tab stops stand every this many columns.
 constexpr int kTabWidth = 8;
 
+// In the line-drawing set the characters from '_' to '~' are lines; the
+// others show as themselves, so text of them needs no switch back.
 bool NeedsNormalSet(std::string_view text) {
   for (char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
